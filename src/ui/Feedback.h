@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace morvane {
+
+// Short ways to the toast, the message dialog and the sound service. Each does nothing without its service.
+
+void ShowToast(std::string_view notice);
+// With an OK button.
+void ShowMessage(std::string_view title, std::string_view message);
+void PlayClick();
+void PlayUpgradeSound();
+
+}  // namespace morvane
