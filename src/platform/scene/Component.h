@@ -45,6 +45,8 @@ public:
     }
     void StopTasks();
 
+    // At once, awake or not: when it is added, and when its object gets another parent.
+    virtual void OnPlaced() {}
     // The first time the object is active in the scene. Where several objects wake together, all
     // are created before any is enabled.
     virtual void OnCreate() {}

@@ -47,6 +47,7 @@ void SceneObject::SetParent(SceneObject& parent) {
     auto self = Detach();
     parent.children_.push_back(std::move(self));
     parent_ = &parent;
+    for (const auto& component : components_) component->OnPlaced();
     Refresh();
 }
 
@@ -91,6 +92,7 @@ void SceneObject::Adopt(Component* component, OverriddenHooks hooks) {
     components_.emplace_back(component);
     component->object_ = this;
     component->hooks_ = hooks;
+    component->OnPlaced();
     if (activeInScene_) World::Current().toWake_.emplace_back(*this);
 }
 

@@ -1,0 +1,101 @@
+#include "platform/render/Picture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "platform/render/SpriteSheet.h"
+#include "platform/render/device/Sdl.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kLongestSide = 4096;
+constexpr std::string_view kFlagFolder = "/usr/share/iso-flags-png-320x240";
+
+unsigned BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    unsigned value = 0;
+    for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), length))
+        value = value << 8U | byte;
+    return value;
+}
+
+// The longer side that a PNG's or a JPEG's header declares; 0 for anything else. A few bytes from the
+// network could otherwise make the decoder ask for gigabytes.
+unsigned DeclaredSide(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    if (!bytes.starts_with("\xff\xd8")) return 0;
+    for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xff; at += 2 + BigEndian(bytes, at + 2, 2)) {
+        const unsigned marker = BigEndian(bytes, at + 1, 1);
+        const bool startOfFrame = marker >= 0xc0 && marker <= 0xc2;
+        if (startOfFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    }
+    return 0;
+}
+
+}  // namespace
+
+struct Picture::Data {
+    explicit Data(const SDL_Surface& surface) : page(surface.w, surface.h) {
+        page.pixels.reserve(page.Bytes());
+        for (int y = 0; y < surface.h; ++y) {
+            const std::uint8_t* pixel = RowOf(surface, y);
+            for (int x = 0; x < surface.w; ++x, pixel += 4) {
+                for (int channel = 0; channel < 3; ++channel)
+                    page.pixels.push_back(pixel[channel] * pixel[3] / 255);
+                page.pixels.push_back(pixel[3]);
+            }
+        }
+        sheet.size = Vec2(surface.w, surface.h);
+        sheet.frames = {Region::Of(page, {0, 0}, sheet.size)};
+    }
+
+    TexturePage page;
+    SpriteSheet sheet;
+};
+
+Picture Picture::Decode(std::string_view bytes) {
+    Picture picture;
+    if (const unsigned side = DeclaredSide(bytes); side == 0 || side > kLongestSide) return picture;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (const auto surface = AsRgba(Sdl<SDL_Surface>(IMG_Load_RW(stream, 1)))) {
+        picture.data_ = std::make_shared<Data>(*surface);
+    }
+    return picture;
+}
+
+Picture Picture::Load(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return Decode(bytes.view());
+}
+
+Picture Picture::Flag(std::string_view region) {
+    // The code may come from a peer, and becomes part of a path.
+    std::string name;
+    for (const unsigned char letter : region) {
+        if (!std::isalpha(letter)) return {};
+        name += static_cast<char>(std::tolower(letter));
+    }
+    return Load(std::filesystem::path(kFlagFolder) / (name + ".png"));
+}
+
+Vec2 Picture::Size() const {
+    return data_ ? data_->sheet.size : Vec2(0.0f);
+}
+
+Color Picture::Pixel(int x, int y) const {
+    if (!data_ || x < 0 || y < 0 || x >= data_->page.width || y >= data_->page.height) return kClear;
+    const auto pixel = data_->page.pixels.begin() + std::ptrdiff_t{4} * (y * data_->page.width + x);
+    const auto channel = [&](int index) { return static_cast<float>(pixel[index]) / 255.0f; };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+const SpriteSheet* Picture::Sheet() const {
+    return data_ ? &data_->sheet : nullptr;
+}
+
+}  // namespace morvane
