@@ -4,14 +4,12 @@ namespace morvane {
 
 // The battle's physics layers. SetUpBattleContacts says which of them meet.
 namespace layer {
-enum Id : int {
-    kPlayer,      // the craft and its shields
-    kPlayerShot,  // bullets, beams and missiles of the craft and its drones
-    kGamePlay,    // all that can be shot, and so all that missiles seek: enemies, meteors, trap parts, bosses
-    kEnemyShot,   // what only hurts: bullets, beams, the big rocket
-    kPickUp,      // coins and items
-    kBoundary,    // zones that act on shots and coins
-};
+inline constexpr const char* kPlayer = "Player";          // the craft and its shields
+inline constexpr const char* kPlayerShot = "PlayerShot";  // bullets, beams and missiles, the drones' too
+inline constexpr const char* kGamePlay = "GamePlay";      // all that can be shot, and that missiles seek
+inline constexpr const char* kEnemyShot = "EnemyShot";    // what only hurts: bullets, beams, the big rocket
+inline constexpr const char* kPickUp = "PickUp";          // coins and items
+inline constexpr const char* kBoundary = "Boundary";      // zones that act on shots and coins
 }  // namespace layer
 
 void SetUpBattleContacts();
