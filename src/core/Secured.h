@@ -44,8 +44,10 @@ private:
 
     // Scores and stocks end up in the save, so an int saturates.
     static Number Narrow(Wide value) {
-        if constexpr (std::is_same_v<Number, int>) return Saturate(value);
-        else return value;
+        if constexpr (std::is_same_v<Number, int>)
+            return Saturate(value);
+        else
+            return value;
     }
 
     Bits internalValue;

@@ -11,7 +11,7 @@ namespace morvane {
 struct BoxDetail {
     std::string name;
     std::string description;
-    int cost = 0;  // crystals
+    int cost = 0;        // crystals
     int timeReload = 0;  // seconds until the next free opening
     int numberMin = 0;
     int numberMax = 0;

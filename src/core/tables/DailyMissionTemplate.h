@@ -22,7 +22,7 @@ enum class DailyMissionType {
 };
 
 struct DailyMissionTemplate {
-    int type = 0;  // a DailyMissionType
+    int type = 0;    // a DailyMissionType
     int number = 0;  // the count to reach
     std::string description;
     JSON_FIELDS(type, number, description)

@@ -17,9 +17,9 @@ struct EnemyWave {
 
 struct WaveNew {
     int waveNumber = 0;
-    float waveDelay = 0;  // seconds from this wave to the next
+    float waveDelay = 0;   // seconds from this wave to the next
     float enemyDelay = 0;  // seconds between enemies that fly along paths
-    int path = 0;  // 0 places the enemies on the grid; n is row n - 1 of PathData2
+    int path = 0;          // 0 places the enemies on the grid; n is row n - 1 of PathData2
     float enemySpeed = 0;
     std::vector<EnemyWave> enemyList;
     JSON_FIELDS(waveNumber, waveDelay, enemyDelay, path, enemySpeed, enemyList)

@@ -33,9 +33,9 @@ struct UpgradeRank {
 // One craft's table.
 struct PlaneInfo {
     bool isReaded = false;
-    float cost = 0;  // gold
+    float cost = 0;       // gold
     float cost_gems = 0;  // crystals
-    std::string detail;  // "gold" or "crystal"; any other craft is unlocked with cards
+    std::string detail;   // "gold" or "crystal"; any other craft is unlocked with cards
     std::string name;
     std::string des;
     std::vector<UpgradeRank> rank;  // D, C, B, A, S

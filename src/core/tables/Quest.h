@@ -13,8 +13,8 @@ struct Quest {
     int require = 0;
     int reward = 0;
     std::string rewardInfo;  // "star", "gold", "crystal" or "energy"
-    std::string detail;  // the condition, such as "without shield"
-    float index = 0;  // the fraction that "with HP" and "with enemy" ask for
+    std::string detail;      // the condition, such as "without shield"
+    float index = 0;         // the fraction that "with HP" and "with enemy" ask for
     JSON_FIELDS(id, name, require, reward, rewardInfo, detail, index)
 };
 

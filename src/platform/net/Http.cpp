@@ -22,7 +22,8 @@ std::string Unescape(std::string_view text) {
         const std::string_view digits = text.substr(i + 1, 2);
         const char* end = digits.data() + digits.size();
         unsigned char byte = 0;
-        if (text[i] == '%' && digits.size() == 2 && std::from_chars(digits.data(), end, byte, 16).ptr == end) {
+        if (text[i] == '%' && digits.size() == 2 &&
+            std::from_chars(digits.data(), end, byte, 16).ptr == end) {
             plain += static_cast<char>(byte);
             i += digits.size();
         } else {
@@ -61,7 +62,8 @@ void Http::Serve(std::string origin, std::shared_ptr<EmbeddedService> service) {
 std::string Http::Escape(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
-        escaped += IsUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        escaped +=
+            IsUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return escaped;
 }

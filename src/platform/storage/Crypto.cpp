@@ -70,11 +70,13 @@ std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int
     return key;
 }
 
-std::optional<std::string> EncryptAes128Cbc(std::string_view key, std::string_view iv, std::string_view plain) {
+std::optional<std::string> EncryptAes128Cbc(std::string_view key, std::string_view iv,
+                                            std::string_view plain) {
     return Aes128Cbc(Direction::Encrypt, key, iv, plain);
 }
 
-std::optional<std::string> DecryptAes128Cbc(std::string_view key, std::string_view iv, std::string_view cipher) {
+std::optional<std::string> DecryptAes128Cbc(std::string_view key, std::string_view iv,
+                                            std::string_view cipher) {
     return Aes128Cbc(Direction::Decrypt, key, iv, cipher);
 }
 

@@ -16,8 +16,10 @@ std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int
                            std::size_t length);
 
 // AES-128 in CBC mode with PKCS7 padding; the key and the IV are one block each.
-std::optional<std::string> EncryptAes128Cbc(std::string_view key, std::string_view iv, std::string_view plain);
-std::optional<std::string> DecryptAes128Cbc(std::string_view key, std::string_view iv, std::string_view cipher);
+std::optional<std::string> EncryptAes128Cbc(std::string_view key, std::string_view iv,
+                                            std::string_view plain);
+std::optional<std::string> DecryptAes128Cbc(std::string_view key, std::string_view iv,
+                                            std::string_view cipher);
 
 // Two lower-case digits a byte.
 std::string ToHex(std::string_view bytes);

@@ -110,7 +110,9 @@ private:
     using Kind = JsonValue::Kind;
 
     template <class Collection>
-    static constexpr bool kIsKeyed = requires { typename Collection::value_type::second_type; };
+    static constexpr bool kIsKeyed = requires {
+        typename Collection::value_type::second_type;
+    };
 
     // Takes the first name off the list that JSON_FIELDS made.
     static std::string_view TakeName(std::string_view& names);

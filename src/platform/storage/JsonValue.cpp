@@ -96,7 +96,8 @@ nlohmann::ordered_json ToLibrary(const JsonValue& value) {
         return array;
     }
     auto object = nlohmann::ordered_json::object();
-    for (std::size_t i = 0; i < value.Keys().size(); ++i) object[value.Keys()[i]] = ToLibrary(value.Items()[i]);
+    for (std::size_t i = 0; i < value.Keys().size(); ++i)
+        object[value.Keys()[i]] = ToLibrary(value.Items()[i]);
     return object;
 }
 

@@ -45,7 +45,8 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, IfBlank ifBlank, S
     // Until the file proves sound, closing it must leave it as it was found.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity();
-    if (ifBlank == IfBlank::Create) Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+    if (ifBlank == IfBlank::Create)
+        Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
     values = ReadAll();
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 

@@ -145,8 +145,8 @@ bool SaveFile::OpenBackup() {
     const std::optional<std::string> bytes = ReadWholeFile(backup_);
     if (!bytes || !WriteWholeFile(file_, *bytes)) throw SaveError("its backup could not be put back", false);
     try {
-        database_ =
-            std::make_unique<SaveDatabase>(file_, SaveDatabase::IfBlank::Refuse, SettingsStore::Shared().values);
+        database_ = std::make_unique<SaveDatabase>(file_, SaveDatabase::IfBlank::Refuse,
+                                                   SettingsStore::Shared().values);
         return true;
     } catch (const SaveError& error) {
         if (!error.isDamage) throw;
@@ -159,7 +159,8 @@ bool SaveFile::OpenBackup() {
 
 void SaveFile::BackUp() {
     try {
-        if (!WriteWholeFile(backup_, database_->Snapshot())) throw SaveError("it could not be written", false);
+        if (!WriteWholeFile(backup_, database_->Snapshot()))
+            throw SaveError("it could not be written", false);
     } catch (const SaveError& error) {
         Log::Error("Cannot renew the backup {}: {}", backup_.string(), error.what());
     }

@@ -1,0 +1,158 @@
+#include "core/PlayerPrefController.h"
+
+#include <fmt/format.h>
+
+#include "core/Constants.h"
+#include "core/CoreSignals.h"
+#include "core/DateTimeUtil.h"
+#include "core/UpgradeWait.h"
+#include "core/tables/NearestRow.h"
+#include "platform/outside/Outside.h"
+#include "platform/scene/Persistent.h"
+#include "platform/scene/Scenes.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kQuitTimeKey = "quitTime";
+constexpr int kReminderRelief = 2;  // taken off the required-item reminder's count each day
+constexpr int kSpinsPerDay = 1;
+constexpr std::int64_t kMillisecondsPerPoint = std::int64_t{Constants::ENERGY_REGEN_INTERVAL} * 1000;
+
+template <class Visitor>
+void ForEachDailyCounter(Visitor visit) {
+    visit("getTodayMissionReward", Constants::getTodayMissionReward);
+    visit("levelCompleteToday", Constants::levelCompleteToday);
+    visit("socialFriendInviteToday", Constants::socialFriendInviteToday);
+    visit("socialShareToday", Constants::socialShareToday);
+    visit("enemyDestroyedToday", Constants::enemyDestroyedToday);
+    visit("upgradeShipToday", Constants::upgradeShipToday);
+    visit("energyUsedToday", Constants::energyUsedToday);
+    visit("screenshotTakenToday", Constants::screenshotTakenToday);
+    visit("onlineGiftOpenedToday", Constants::onlineGiftOpenedToday);
+    visit("isDropEngineToZeroToday", Constants::isDropEngineToZeroToday);
+    visit("achievementRewardGetToday", Constants::achievementRewardGetToday);
+}
+
+void SaveOnLeaving() {
+    PlayerPrefController::SaveTimeUpgradePlane();
+    PlayerPrefController::SaveMissionData();
+    PlayerPrefController::SaveMissionToSettings();
+    Settings::SetFloat(kQuitTimeKey, DateTimeUtil::GetNistTimeInMilliseconds());
+}
+
+void SaveDoubleGold() {
+    Constants::SetTimeX2Coin(Constants::currentTimeX2Coin);
+    Settings::SetString(Constants::TIME_SAVE_X2_COIN, fmt::to_string(DateTimeUtil::LocalTicks()));
+}
+
+}  // namespace
+
+PlayerPrefController& PlayerPrefController::Instance() {
+    if (!instance_) {
+        SceneObject& object = Scenes::Root().AddChild("PlayerPrefController");
+        instance_ = object.Add<PlayerPrefController>();
+        object.KeepAcrossScenes();
+    }
+    return *instance_;
+}
+
+void PlayerPrefController::CheckResetReward() {
+    const float quitTime = Settings::GetFloat(kQuitTimeKey);
+    if (quitTime <= 0) return;
+    if (DateTimeUtil::GetCurrentTime().DayNumber() <=
+        DateTimeUtil::NistTimeToDatetime(quitTime).DayNumber()) {
+        return;
+    }
+    Constants::SetShowEnoughItem(SaturatingAdd(Constants::GetShowEnoughItem(), -kReminderRelief));
+    Constants::SetReceiveCard1(0);
+    Constants::SetReceiveCard2(0);
+    Constants::SetWatchEnergy(0);
+    Constants::SetWatchGold(0);
+    Constants::SetWatchCrystal(0);
+    Constants::AddCountSpin(kSpinsPerDay);
+}
+
+void PlayerPrefController::CheckRegenEnergy() {
+    const float quitTime = Settings::GetFloat(kQuitTimeKey);
+    if (quitTime <= 0 || Constants::GetEnergy() >= Constants::MAX_ENERGY_REGEN) return;
+    // Instants rather than local times, which jump with summer time.
+    const std::int64_t away = DateTimeUtil::InstantOrNow(DateTimeUtil::GetNistTimeInMilliseconds()) -
+                              DateTimeUtil::InstantOrNow(quitTime);
+    if (const int points = Saturate(away / kMillisecondsPerPoint); points > 0) Constants::AddEnergy(points);
+}
+
+void PlayerPrefController::LoadMissionData() {
+    ForEachDailyCounter([](std::string_view key, auto& counter) { counter = Settings::GetInt(key); });
+}
+
+void PlayerPrefController::SaveMissionData() {
+    ForEachDailyCounter(Settings::SetInt);
+}
+
+void PlayerPrefController::SaveMissionToSettings() {
+    const std::vector<DailyMissionInfo>& missions = Constants::todayMissions;
+    if (missions.empty()) return;
+    Settings::SetInt("dailymissionNo", static_cast<int>(missions.size()));
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        Settings::SetInt(fmt::format("dailymissionList{}TemplateIndex", i), missions[i].templateIndex);
+        Settings::SetInt(fmt::format("dailymissionList{}DoneCount", i), missions[i].doneCount);
+    }
+}
+
+void PlayerPrefController::SaveTimeUpgradePlane() {
+    const int plane = Constants::GetPlaneUpgrading();
+    if (plane == 0) return;
+    int wait = Settings::GetInt(Constants::kTimeUpgradeKey);
+    if (wait == 0) wait = NearestRow(UpgradeWait::TIME_UPGRADE, Constants::GetLevelPlane(plane - 1));
+    Settings::SetInt(Constants::kTimeUpgradeKey,
+                     SaturatingAdd(wait, -static_cast<int>(UpgradeWait::timeCountUpgrade)));
+}
+
+void PlayerPrefController::EnergyTimeCounter1(int time) {
+    CoreSignals::energyCountdown.Emit(time);
+}
+
+void PlayerPrefController::OnCreate() {
+    ClaimPersistent(instance_, *this);
+}
+
+void PlayerPrefController::OnStart() {
+    CheckResetReward();
+    LoadMissionData();
+    CheckRegenEnergy();
+    if (Constants::GetPushTime() == 1) {
+        Outside::Notifications().CancelAll();
+        Constants::SetPushTime(0);
+    }
+    lastInterval = Clock::SinceStart();
+    caughtUp_ = true;
+}
+
+void PlayerPrefController::OnUpdate() {
+    if (Constants::GetEnergy() >= Constants::MAX_ENERGY_REGEN) return;
+    const double now = Clock::SinceStart();
+    const double waited = now - lastInterval;
+    EnergyTimeCounter1(std::max(0, Constants::ENERGY_REGEN_INTERVAL - static_cast<int>(waited)));
+    if (waited <= Constants::ENERGY_REGEN_INTERVAL) return;
+    Constants::AddEnergy(1);
+    lastInterval = now;
+    CoreSignals::energyRegenerated.Emit();
+}
+
+void PlayerPrefController::OnApplicationPause(bool paused) {
+    if (!caughtUp_) return;
+    if (paused) {
+        if (Constants::GetPushTime() == 0) Constants::SetPushTime(1);
+        SaveOnLeaving();
+    }
+    SaveDoubleGold();
+}
+
+void PlayerPrefController::OnApplicationQuit() {
+    if (!caughtUp_) return;
+    SaveOnLeaving();
+    SaveDoubleGold();
+}
+
+}  // namespace morvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace morvane {
+
+// The player state that depends on time passing: energy coming back, the daily reset, and what must be
+// noted when the game is paused or quits. There is one for the whole run.
+class PlayerPrefController : public Component {
+public:
+    // Makes it if there is none yet.
+    static PlayerPrefController& Instance();
+
+    // Once the calendar has moved on since the game was last left.
+    static void CheckResetReward();
+    // Pays the energy regained while the game was closed.
+    static void CheckRegenEnergy();
+
+    // Today's counters.
+    static void LoadMissionData();
+    static void SaveMissionData();
+    // Today's missions, if there are any.
+    static void SaveMissionToSettings();
+    static void SaveTimeUpgradePlane();
+
+    // Tells the screens the seconds to the next point of energy.
+    static void EnergyTimeCounter1(int time);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    static inline Ref<PlayerPrefController> instance_;
+
+    double lastInterval = 0;  // by Clock::SinceStart: the last point of energy, or the start
+    // Until then the counters in memory are blank and the time away is unpaid, so neither may be saved over.
+    bool caughtUp_ = false;
+};
+
+}  // namespace morvane
