@@ -25,6 +25,7 @@ Sdl<SDL_Window> MakeWindow(const std::optional<std::string>& title) {
         if (scale > 1.0f) scale = std::floor(scale * 2.0f) / 2.0f;
     }
     const glm::ivec2 size(kScreenSize * scale);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = title ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     Sdl<SDL_Window> window(SDL_CreateWindow(title.value_or("").c_str(), SDL_WINDOWPOS_CENTERED,
                                             SDL_WINDOWPOS_CENTERED, size.x, size.y,
