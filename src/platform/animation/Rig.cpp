@@ -73,7 +73,6 @@ void Rig::Loop(std::string_view animation) {
 }
 
 void Rig::OnEnable() {
-    Drawable::OnEnable();
     time_ = 0.0;
 }
 

@@ -1,0 +1,107 @@
+#include "platform/Engine.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/audio/Audio.h"
+#include "platform/base/Log.h"
+#include "platform/base/PerRun.h"
+#include "platform/base/Random.h"
+#include "platform/input/Input.h"
+#include "platform/net/HttpClient.h"
+#include "platform/outside/Outside.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/tasks/Step.h"
+#include "platform/widgets/Pointer.h"
+
+namespace morvane {
+
+namespace fs = std::filesystem;
+
+// In the order they are needed; the world goes first, while its components can still save.
+struct Engine::Parts {
+    Parts(const EngineOptions& options, ServiceConfig config)
+        : save(options.dataFolder), outside(std::move(config), options.dataFolder) {}
+
+    SaveFile save;
+    HttpClient http;
+    OutsideServices outside;
+    World world;
+};
+
+Engine::Engine(const EngineOptions& options) {
+    if (!fs::is_directory(options.assetFolder / "atlases")) {
+        throw std::runtime_error(
+            fmt::format("the game's assets are not in {}", options.assetFolder.string()));
+    }
+    ServiceConfig config = options.serviceConfig.empty() ? ServiceConfig::OfDataFolder(options.dataFolder)
+                                                         : ServiceConfig::Load(options.serviceConfig);
+    Random::Seed(options.seed);
+    Clock::Start(options.simulatedClock);
+    Time::Start();
+    ResetRunState();
+    Resources::SetRoot(options.assetFolder);
+    DataFolder::SetRoot(options.dataFolder);
+    Device::Describe(options.device);
+    Renderer::Start(options.assetFolder);
+    parts_ = std::make_unique<Parts>(options, std::move(config));
+}
+
+Engine::~Engine() {
+    parts_->world.QuitApplication();
+    parts_.reset();
+    Audio::Close();
+    Renderer::Stop();
+}
+
+fs::path Engine::DefaultAssetFolder() {
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = programFolder.parent_path() / "share" / "morvane";
+    return !fs::exists(programFolder / "assets") && fs::exists(installed) ? installed
+                                                                          : programFolder / "assets";
+}
+
+void Engine::Frame() {
+    World& world = parts_->world;
+    Clock::Advance(1.0 / Time::kFramesPerSecond);
+    Time::BeginFrame();
+
+    Input::BeginFrame();
+    Guarded("pointer", Pointer::Dispatch);
+    parts_->http.Poll();
+    parts_->outside.Poll();
+    Scenes::Advance();
+    world.Start();
+
+    if (Time::Scale() > 0.0f) {
+        world.FixedUpdate();
+        Physics::Step(Time::Delta());
+    }
+    world.Update();
+    Step::ResumeDue();
+    world.Animate();
+    Step::ResumeAtEndOfFrame();
+
+    world.DeleteDestroyed();
+    parts_->save.Commit();
+}
+
+void Engine::SetInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    Audio::Suspend(inBackground);
+    parts_->world.PauseApplication(inBackground);
+    parts_->save.Commit();
+}
+
+bool Engine::AwaitsNetwork() const {
+    return parts_->http.Busy();
+}
+
+}  // namespace morvane

@@ -1,0 +1,79 @@
+// Plays the game with no window; docs/playtest.md describes the commands.
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "driver/Driver.h"
+#include "driver/Script.h"
+#include "platform/base/Log.h"
+
+namespace morvane {
+namespace {
+
+CivilTime ParseTime(const std::string& text) {
+    std::tm time{};
+    std::istringstream in(text);
+    in >> std::get_time(&time, "%Y-%m-%dT%H:%M:%S");
+    if (in.fail() || time.tm_mday == 0)
+        throw CLI::ValidationError("--now", "expected a time like 2027-01-04T12:00:00");
+    return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
+}
+
+void AddCommonOptions(CLI::App& app, DriverOptions& options) {
+    app.add_option("--data-dir", options.dataFolder, "The save's folder (default: a fresh temporary one)");
+    app.add_option("--config", options.serviceConfig, "The service settings");
+    app.add_option("--seed", options.seed, "The seed of all randomness");
+    app.add_option_function<std::string>(
+        "--now", [&options](const std::string& text) { options.now = ParseTime(text); },
+        "The clock at launch, in UTC");
+    app.add_flag_callback(
+        "--verbose", [] { Log::Show(Log::Level::Debug); }, "Show the whole log");
+}
+
+void AddRun(CLI::App& app, const DriverOptions& options) {
+    auto file = std::make_shared<std::string>();
+    CLI::App* command = app.add_subcommand("run", "Launch the game and follow a script");
+    command->add_option("FILE", *file, "The script, or - for standard input")->required();
+    command->callback([file, &options] {
+        std::ifstream script;
+        if (*file != "-") script.open(*file);
+        if (script.fail()) throw std::runtime_error(fmt::format("can't read {}", *file));
+        Driver driver(options);
+        RunScript(driver, script.is_open() ? script : std::cin, std::cout);
+    });
+}
+
+int Main(int argc, char** argv) {
+    Log::Show(Log::Level::Warning);
+    DriverOptions options{.device = DeviceDescription::OfEnvironment()};
+    CLI::App app("Plays Morvane with no window, on a simulated clock.", "playtest");
+    app.require_subcommand(1)->fallthrough();
+    AddCommonOptions(app, options);
+    AddRun(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& answer) {
+        return app.exit(answer);
+    }
+    // Quitting runs hooks too.
+    return Log::TakeFaults().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace morvane
+
+int main(int argc, char** argv) {
+    try {
+        return morvane::Main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
