@@ -17,7 +17,7 @@ public:
     // Set only while a battle is loaded.
     static inline Ref<GamePlayEventListener> instance;
 
-    Ref<SceneObject> bgLevel;  // the scrolling theme; the tutorial brings its own
+    Ref<SceneObject> bgLevel;  // the scenery that the tutorial does without
 
     Ref<Button> support, rocket, shield;
     Ref<Image> mask1, mask2, mask3;               // the cooldowns over the crew, shield and missile buttons
@@ -50,6 +50,7 @@ public:
     void PlayClick();
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnApplicationPause(bool paused) override;
@@ -61,14 +62,18 @@ private:
     void GoBack();
     bool CloseTopPopup();
 
+    // The item buttons are in ItemButtons.cpp.
+    void RunCooldowns();
     SceneObject& Crew() const;
     void CallCrew();
     void DisableSupport();
     void LaunchMissiles();
     void RestoreBullet();
-    void RaiseShield();
+    void LaunchTutorialMissiles();
 
     Cooldown supportTime, shieldTime, rocketTime;
+    // A mask clears just before its effect's own timer fires, which must not end a new use begun in between.
+    TaskHandle crewEnd_, barrageEnd_;
 };
 
 }  // namespace morvane

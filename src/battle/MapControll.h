@@ -23,6 +23,7 @@ public:
 
 private:
     void ShowTheme(int number);
+    void StartSpawner(bool newFormat);
 };
 
 }  // namespace morvane

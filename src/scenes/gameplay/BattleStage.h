@@ -7,6 +7,7 @@
 namespace morvane {
 
 class Button;
+class CameraControl;
 class GameManager;
 class GamePlayEventListener;
 class Image;
@@ -50,6 +51,7 @@ struct BattleStage {
     Ref<MapControll> setup;
     Ref<UITextControl> header;
     Ref<SaveMePanelControl> revive;
+    Ref<CameraControl> endings;  // holds the two result screens, each with its WinControl
 
     CraftHud hud;
 };

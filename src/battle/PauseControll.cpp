@@ -1,0 +1,160 @@
+#include "battle/PauseControll.h"
+
+#include "battle/BattleFlow.h"
+#include "battle/BattleMode.h"
+#include "battle/BattleSettings.h"
+#include "battle/GamePlayEventListener.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/Scenes.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "ui/SceneFading.h"
+#include "ui/SoundController.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kOnlineButtonOffset = 100.0f;
+
+void Show(const Ref<Button>& button, Sprite sprite) {
+    if (button) button->Object().Get<Image>().sprite = sprite;
+}
+
+}  // namespace
+
+void PauseControll::OnStart() {
+    const auto bind = [this](const Ref<Button>& button, void (PauseControll::*handler)()) {
+        if (button) button->clicked.Connect(this, handler);
+    };
+    bind(close, &PauseControll::closeClick);
+    bind(resume, &PauseControll::resumeClick);
+    bind(retry, &PauseControll::retryClick);
+    bind(quit, &PauseControll::quitClick);
+    bind(yes, &PauseControll::yesClick);
+    bind(no, &PauseControll::noClick);
+    bind(sound, &PauseControll::soundClick);
+    bind(vibration, &PauseControll::vibrationClick);
+    bind(leftHand, &PauseControll::LeftHandActive);
+    bind(rightHand, &PauseControll::RightHandActive);
+    bind(controlType1, &PauseControll::ControlType1Click);
+    bind(controlType2, &PauseControll::ControlType2Click);
+
+    Constants::controlType = BattleSettings::SecondControlType() ? 2 : 1;
+    ShowSettings();
+
+    if (IsOnlineMatch()) {
+        retry->Object().SetActive(false);
+        const float y = quit->Object().LocalPosition().y;
+        quit->Object().SetLocalPosition({-kOnlineButtonOffset, y});
+        resume->Object().SetLocalPosition({kOnlineButtonOffset, y});
+    }
+}
+
+void PauseControll::OnEnable() {
+    Constants::isMoveMap = false;
+}
+
+void PauseControll::OnDisable() {
+    Constants::isMoveMap = true;
+    if (quitPanel) quitPanel->SetActive(false);
+}
+
+void PauseControll::closeClick() {
+    Object().SetActive(false);
+    if (Time::Scale() == 0.0f) ResumeBattle();
+}
+
+void PauseControll::resumeClick() {
+    Object().SetActive(false);
+    ResumeBattle();
+}
+
+void PauseControll::retryClick() {
+    if (!PayForRetry()) return;
+    GamePlayEventListener::instance->RightCanvas->SetActive(false);
+    Scenes::Load("GamePlay");
+    Time::SetScale(1.0f);
+    ResumeAudio();
+    Object().SetActive(false);
+}
+
+void PauseControll::quitClick() {
+    quitPanel->SetActive(true);
+    Audio::SetPaused(true);
+    Constants::isGamePaused = true;
+}
+
+void PauseControll::yesClick() {
+    Constants::ResetAll();
+    Constants::SaveItem();
+    GamePlayEventListener::instance->RightCanvas->SetActive(false);
+    // Another pause would stop the fade half-way.
+    GamePlayEventListener::instance->SetEnabled(false);
+    Time::SetScale(1.0f);
+    ResumeAudio();
+    SceneFading::FadeOrLoad("Menu");
+    PlayMenuMusic();
+}
+
+void PauseControll::noClick() {
+    resumeClick();
+}
+
+void PauseControll::soundClick() {
+    if (SoundController::instance) SoundController::instance->mmmBtnSound();
+    ShowSettings();
+}
+
+void PauseControll::vibrationClick() {
+    BattleSettings::SetVibration(!BattleSettings::Vibration());
+    ShowSettings();
+}
+
+void PauseControll::LeftHandActive() {
+    ChooseSide(true);
+}
+
+void PauseControll::RightHandActive() {
+    ChooseSide(false);
+}
+
+void PauseControll::ControlType1Click() {
+    ChooseControlType(false);
+}
+
+void PauseControll::ControlType2Click() {
+    ChooseControlType(true);
+}
+
+void PauseControll::ChooseSide(bool left) {
+    BattleSettings::SetItemsOnLeft(left);
+    PlaceItemPanel();
+    ShowSettings();
+}
+
+void PauseControll::PlaceItemPanel() const {
+    if (!panelControl) return;
+    panelControl->SetParent(BattleSettings::ItemsOnLeft() ? *leftPos : *rightPos);
+    panelControl->SetLocalPosition(Vec2(0.0f));
+}
+
+void PauseControll::ChooseControlType(bool second) {
+    BattleSettings::SetSecondControlType(second);
+    Constants::controlType = second ? 2 : 1;
+    ShowSettings();
+}
+
+void PauseControll::ShowSettings() {
+    Show(sound, SoundController::instance && SoundController::instance->isAudio ? soundOn : soundOff);
+    Show(vibration, BattleSettings::Vibration() ? soundOn : soundOff);
+
+    const bool left = BattleSettings::ItemsOnLeft();
+    Show(leftHand, left ? activeControl : notActiveControl);
+    Show(rightHand, left ? notActiveControl : activeControl);
+
+    const bool second = BattleSettings::SecondControlType();
+    Show(controlType1, second ? controlDisable : controlEnable);
+    Show(controlType2, second ? controlEnable : controlDisable);
+}
+
+}  // namespace morvane

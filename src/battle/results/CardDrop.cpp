@@ -1,0 +1,17 @@
+#include "battle/results/CardDrop.h"
+
+namespace morvane {
+
+int DroppedCraft(std::span<const int> weights, int roll) {
+    int craft = 0;
+    int sum = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] == 0) continue;
+        craft = static_cast<int>(i);
+        sum += weights[i];
+        if (sum >= roll) break;
+    }
+    return craft;
+}
+
+}  // namespace morvane

@@ -1,0 +1,62 @@
+#include "battle/results/PopupWinControl.h"
+
+#include <algorithm>
+
+#include "battle/BattleMode.h"
+#include "battle/results/QuestController.h"
+#include "platform/animation/Animator.h"
+#include "ui/SoundController.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kFirstStarDelay = 1.0f;
+constexpr float kStarInterval = 0.4f;
+constexpr float kShowTime = 2.0f;
+
+}  // namespace
+
+int PopupWinControl::StarsEarned(int starQuests, int questsMet, int revives) {
+    switch (starQuests) {
+        case 0: return std::max(1, kMaxStars - revives);
+        case 1: return 1 + (revives <= 1 ? 1 : 0) + questsMet;
+        case 2: return 1 + questsMet;
+        default: return 0;
+    }
+}
+
+void PopupWinControl::OnStart() {
+    if (SoundController::instance) SoundController::instance->StopAllSound();
+    const int questsMet = IsCampaignBattle() ? JudgeQuests() : 0;
+    const int stars =
+        StarsEarned(starCanReceive, questsMet, IsTutorialLevel() ? 0 : Constants::countSaveMe.Value());
+    // Before the show, which the player need not wait for.
+    if (IsCampaignBattle() && stars > 0) Constants::SaveLevelComplete(stars);
+    Run(ActiveStar(stars));
+}
+
+int PopupWinControl::JudgeQuests() {
+    const Ref<QuestController> judge = QuestController::instance;
+    if (!judge) return 0;
+    int id = 0;
+    for (const Quest& quest : judge->quest.listQuest) {
+        judge->SaveQuest(++id, quest.detail);
+        if (IsTutorialLevel()) break;
+        if (quest.rewardInfo == "star") ++starCanReceive;
+    }
+    return judge->starReceived;
+}
+
+Task PopupWinControl::ActiveStar(int stars) {
+    for (std::size_t i = 0; std::cmp_less(i, stars); ++i) {
+        co_await Seconds(i == 0 ? kFirstStarDelay : kStarInterval);
+        star[i]->SetActive(true);
+        fxStar[i]->SetActive(true);
+    }
+    co_await Seconds(kShowTime);
+    Constants::countStar4Level = stars;
+    Constants::countStar += stars;
+    Object().Get<Animator>().Play("PopupWinClose");
+}
+
+}  // namespace morvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/Component.h"
+
+namespace morvane {
+
+// The star panel of a win: has the level's quests judged, stores the stars earned and lights them.
+// It ends by playing the state "PopupWinClose" of the Animator on its object.
+class PopupWinControl : public Component {
+public:
+    static constexpr int kMaxStars = 3;
+
+    std::array<Ref<SceneObject>, kMaxStars> star, fxStar;
+
+    // `questsMet` counts the star quests that were met for the first time.
+    static int StarsEarned(int starQuests, int questsMet, int revives);
+
+    void OnStart() override;
+
+private:
+    int JudgeQuests();
+    Task ActiveStar(int stars);
+
+    int starCanReceive = 0;  // how many of the level's quests pay a star
+};
+
+}  // namespace morvane

@@ -1,0 +1,191 @@
+#include "battle/results/WinControl.h"
+
+#include "battle/BattleFlow.h"
+#include "battle/BattleMode.h"
+#include "battle/CameraControl.h"
+#include "battle/GamePlayEventListener.h"
+#include "battle/results/CardDrop.h"
+#include "battle/results/KESHAdsRewards.h"
+#include "core/tables/LoadJson.h"
+#include "core/tables/LoadJsonUpgrade.h"
+#include "core/tables/NearestRow.h"
+#include "craft/MyPlaneController.h"
+#include "enemies/UbhShowcaseCtrl.h"
+#include "platform/audio/Audio.h"
+#include "platform/base/Random.h"
+#include "platform/outside/Outside.h"
+#include "platform/physics/Collider.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "rewards/KESHAchievementWrapper.h"
+#include "rewards/KESHMissionWrapper.h"
+#include "services/KESHAdsManager.h"
+#include "tutorial/TutorialController.h"
+#include "ui/DialogNoticeControl.h"
+#include "ui/Feedback.h"
+#include "ui/SceneFading.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kLastLevelWithoutRating = 3;
+constexpr int kRatingChance = 50;  // per cent
+
+void CountBattle() {
+    ++KESHAchievementWrapper::m3_Col_Battle;
+    ++KESHMissionWrapper::m2_Col_Battle;
+}
+
+}  // namespace
+
+void WinControl::OnCreate() {
+    instance = this;
+    if (btnAdsX2) btnAdsX2->clicked.Connect(this, &WinControl::ShowShare);
+    if (btnRetry) btnRetry->clicked.Connect(this, &WinControl::ClickRetry);
+    if (btnHome) btnHome->clicked.Connect(this, &WinControl::ClickHome);
+    if (btnNextLevel) btnNextLevel->clicked.Connect(this, &WinControl::ClickNextLevel);
+}
+
+void WinControl::OnStart() {
+    if (Constants::GetLevelCompleted() > kLastLevelWithoutRating) isShowRequire = false;
+    CloseBattle();
+    // Both flags may be up by now; the ending that was played decides.
+    if (Object().IsWithin(*CameraControl::instance->winResult)) {
+        BookWin();
+    } else {
+        BookLoss();
+    }
+    ShowFigures();
+    BookBattle();
+}
+
+void WinControl::CloseBattle() {
+    GamePlayEventListener::instance->TopCanvas->SetActive(false);
+    GamePlayEventListener::instance->RightCanvas->SetActive(false);
+    CameraControl::instance->missionComplete->SetActive(false);
+    CameraControl::instance->missionLose->SetActive(false);
+    MyPlaneController::instance->colliderPlayer->SetEnabled(false);
+    if (UbhShowcaseCtrl::instance) UbhShowcaseCtrl::instance->StopAllUbh();
+}
+
+void WinControl::BookWin() {
+    if (GamePlayEventListener::instance->countRewardSaveMe == 0) {
+        ++KESHAchievementWrapper::m2_Col_Wins;
+        ++KESHMissionWrapper::m1_Col_Win;
+        CountBattle();
+    }
+    if (IsCampaignBattle()) Constants::SaveHighScore();
+    if (TutorialController::instance && TutorialController::instance->CheckTutorial()) {
+        arrowTutorial->SetActive(true);
+        panelDark->SetActive(true);
+    }
+    ShowDropCard();
+}
+
+void WinControl::BookLoss() {
+    CountBattle();
+    ++Constants::loseCount;
+}
+
+void WinControl::BookBattle() {
+    Constants::SaveItem();
+    ++Constants::levelCompleteToday;
+    Constants::enemyDestroyedToday += Constants::totalHit;
+    RefreshDailyMissions();
+    Constants::SetWinCount(Constants::GetWinCount() + 1);
+    Constants::SetLevelPlayedAmount(Constants::GetLevelPlayedAmount() + 1);
+    booked.Emit();
+}
+
+void WinControl::ShowFigures() {
+    txtGold->SetNumber(Constants::mGoldGetInGame);
+    txtCrystal->SetNumber(Constants::mCrystalGetInGame);
+    txtKill->SetText(fmt::format("{:.1f}%", KillShare() * 100.0f));
+    txtScore->SetNumber(Constants::lastscore);
+    txtBestScore->SetNumber(Constants::GetTotalHighScore());
+}
+
+void WinControl::ShowDropCard() {
+    const StageDrop& row = RowOfLevel(LoadJson::instance->dropCard.stageList, Constants::currentLevel);
+    typeCard = DroppedCraft(row.dropCard, Random::Range(0, 101));
+    const int count = Random::Range(row.easyMin, row.easyMax + 1);
+    Constants::AddCardCollectPlane(typeCard, count);
+    numberCard = Constants::GetCardCollectPlane(typeCard);
+
+    card->SetActive(true);
+    txtNameCard->SetText(fmt::format("{} \n<color=white>Card</color>",
+                                     NearestRow(LoadJsonUpgrade::instance->namePlane, typeCard)));
+    txtNumberCard->SetNumber(count);
+    imgCardDrop->sprite = NearestRow(listSpriteCard, typeCard);
+    imgCardDrop->Object().SetActive(true);
+}
+
+void WinControl::ShowShare() {
+    const Ref<KESHAdsManager> adverts = KESHAdsManager::mIns;
+    if (!adverts || !adverts->isAdsRewardReady()) {
+        HideAdvertOffer();
+        DialogNoticeControl::show("Free", "You have run out of times watch video");
+        return;
+    }
+    KESHAdsRewards::mIns->isRun = false;
+    adverts->mmmAdsRewardShow({this, &WinControl::mmmAdsCompleted});
+}
+
+void WinControl::mmmAdsCompleted() {
+    if (std::exchange(advertPaid_, true)) return;
+
+    // The battle's own earnings were stored as they were picked up.
+    const int multiplier = KESHAdsRewards::mIns->xAds;
+    Constants::AddCoin((multiplier - 1) * Constants::mGoldGetInGame);
+    Constants::AddCrystal((multiplier - 1) * Constants::mCrystalGetInGame);
+
+    txtGold->SetNumber(multiplier * Constants::mGoldGetInGame);
+    txtCrystal->SetNumber(multiplier * Constants::mCrystalGetInGame);
+    Audio::Play("reward");
+    ShowToast(fmt::format("Successful! x{} reward", multiplier));
+    HideAdvertOffer();
+}
+
+void WinControl::HideAdvertOffer() {
+    btnAdsX2->Object().SetActive(false);
+    KESHAdsRewards::mIns->Object().SetActive(false);
+}
+
+void WinControl::ClickRetry() {
+    // The screen must stay for another choice when the energy is short.
+    if (!PayForRetry()) return;
+    animResult->SetEnabled(true);
+    SceneFading::FadeOrLoad("GamePlay");
+}
+
+void WinControl::ClickNextLevel() {
+    Constants::loseCount = 0;
+    Leave("SelectLevel");
+}
+
+void WinControl::ClickHome() {
+    Leave("Menu");
+}
+
+void WinControl::Leave(std::string_view scene) {
+    animResult->SetEnabled(true);
+    SceneFading::FadeOrLoad(scene);
+    Constants::won = Constants::lose = false;
+    PlayMenuMusic();
+}
+
+void WinControl::ShowRateGame() {
+    if (isShowRequire || Constants::currentLevel <= kLastLevelWithoutRating) return;
+    if (Random::Range(0, 101) <= kRatingChance && popupRateGame) popupRateGame->SetActive(true);
+}
+
+void WinControl::ShowPopupRequire() {
+    isShowRequire = false;
+}
+
+void WinControl::ClickMorvaneReskin() {
+    Outside::Store().OpenPage();
+}
+
+}  // namespace morvane
