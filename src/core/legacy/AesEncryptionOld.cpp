@@ -10,7 +10,8 @@ constexpr int kIterations = 100;
 }  // namespace
 
 AesEncryptionOld::AesEncryptionOld(std::string_view password, std::string_view saltKey) {
-    const std::string material = crypto::Pbkdf2HmacSha1(password, saltKey, kIterations, 2 * crypto::kAesBlockSize);
+    const std::string material =
+        crypto::Pbkdf2HmacSha1(password, saltKey, kIterations, 2 * crypto::kAesBlockSize);
     key_ = material.substr(0, crypto::kAesBlockSize);
     iv_ = material.substr(crypto::kAesBlockSize);
 }

@@ -13,7 +13,8 @@ class DataEncryptionOld {
 public:
     enum class HASH_MODE { MODE_0_NO_HASH, MODE_1_MD5, MODE_2_SHA256 };
 
-    DataEncryptionOld(std::string_view password, std::string_view saltKey) : aesEncryption(password, saltKey) {}
+    DataEncryptionOld(std::string_view password, std::string_view saltKey)
+        : aesEncryption(password, saltKey) {}
 
     std::string Encrypt(std::string_view plain) const;
     // Nothing unless the envelope is sound.

@@ -10,7 +10,8 @@
 namespace morvane {
 
 // One entry of the earlier version's profile: a setting whose key and value are both envelopes. Making one
-// loads it, or writes its default if it isn't stored. One that can't be read takes its default in memory only.
+// loads it, or writes its default if it isn't stored. One that can't be read takes its default in memory
+// only.
 template <class Kind>
 class BaseProfileDataTypeOld {
 public:

@@ -5,8 +5,10 @@
 
 namespace morvane {
 
-std::optional<DataEncryptionOld>& ProfileManagerOld::dataEncryption = PerRun<std::optional<DataEncryptionOld>>();
-std::optional<SettingProfileOld>& ProfileManagerOld::settingProfile = PerRun<std::optional<SettingProfileOld>>();
+std::optional<DataEncryptionOld>& ProfileManagerOld::dataEncryption =
+    PerRun<std::optional<DataEncryptionOld>>();
+std::optional<SettingProfileOld>& ProfileManagerOld::settingProfile =
+    PerRun<std::optional<SettingProfileOld>>();
 
 bool ProfileManagerOld::init(std::string_view password, std::string_view saltKey) {
     if (!settingProfile) {

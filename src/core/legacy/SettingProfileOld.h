@@ -55,7 +55,8 @@ private:
     static IntEntries Numbered(std::string_view prefix, int count, int firstDefault, int otherDefault) {
         IntEntries entries;
         for (int number = 1; number <= count; ++number) {
-            entries.emplace_back(fmt::format("{}{}", prefix, number), number == 1 ? firstDefault : otherDefault);
+            entries.emplace_back(fmt::format("{}{}", prefix, number),
+                                 number == 1 ? firstDefault : otherDefault);
         }
         return entries;
     }

@@ -1,0 +1,154 @@
+#include "CoreFixture.h"
+#include "core/CoreSignals.h"
+#include "core/DateTimeUtil.h"
+#include "core/PlayerPrefController.h"
+#include "core/UpgradeWait.h"
+#include "support/LoopbackServer.h"
+
+namespace morvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Reply = LoopbackServer::Reply;
+
+class TimersTest : public CoreFixture {
+protected:
+    void Play(std::chrono::seconds away = {}) {
+        Relaunch(away);
+        Add<PlayerPrefController>();
+    }
+
+    void FrameAfter(double seconds) {
+        Clock::Advance(seconds);
+        run->world.Update();
+    }
+};
+
+TEST_F(TimersTest, TheTimeServiceIsAskedAsAgreed) {
+    const LoopbackServer server(
+        Reply{.body = R"(<timestamp uptime="5" time="1700000000000000" delay="0"/>)"});
+    config.timeUrl = server.Url();
+    Relaunch();
+    EXPECT_EQ(DateTimeUtil::GetNistTimeInMilliseconds(), 1.7e12f);
+
+    const LoopbackServer::Request request = server.Requests().at(0);
+    EXPECT_THAT(request.method + request.target,
+                testing::MatchesRegex(R"(GET/actualtime\.cgi\?lzbc=[a-z0-9]{6})"));
+    EXPECT_EQ(request.headers.at("Accept"), "text/html, application/xhtml+xml, */*");
+    EXPECT_EQ(request.headers.at("Cache-Control"), "no-cache, no-store");
+}
+
+TEST_F(TimersTest, WithoutAnAnswerTheTimeIsTheDevicesTrueInstant) {
+    const LoopbackServer mute(Reply{.body = "<html/>"});
+    const LoopbackServer garbled(Reply{.body = R"(time="12x")"});
+    const LoopbackServer refusing(Reply{.status = 404});
+    utcOffset = -8h;
+    for (const std::string& url : {std::string(), LoopbackServer::DeadUrl(), mute.Url(), garbled.Url()}) {
+        config.timeUrl = url;
+        Relaunch();
+        EXPECT_EQ(DateTimeUtil::GetNistTimeInMilliseconds(), static_cast<float>(Clock::NowMilliseconds()))
+            << url;
+    }
+    config.timeUrl = refusing.Url();
+    Relaunch();
+    EXPECT_EQ(DateTimeUtil::GetNistTimeInMilliseconds(), 0.0f);
+    EXPECT_EQ(DateTimeUtil::GetCurrentTime(), (CivilTime{2027, 1, 4, 4}));
+}
+
+TEST_F(TimersTest, EnergyComesBackForTheTimeAway) {
+    utcOffset = -8h;
+    for (const auto& [away, energy] : {std::pair{0s, 90}, {1000s, 95}, {2000s, 100}, {-5000s, 90}}) {
+        Play();
+        Constants::SetEnergy(90);
+        Play(away);
+        EXPECT_EQ(Constants::GetEnergy(), energy) << away.count();
+    }
+}
+
+TEST_F(TimersTest, MovingTheDeviceClockEarnsNothingAgainstATimeServer) {
+    const LoopbackServer server(Reply{.body = R"(time="1900000000000000")"});
+    config.timeUrl = server.Url();
+    Play();
+    Play(72h);
+    EXPECT_EQ(Constants::GetEnergy(), 50);
+    EXPECT_EQ(Constants::GetCountSpin(), 1);
+}
+
+TEST_F(TimersTest, TheDayTurnsAtLocalMidnightAndOnlyOnce) {
+    const std::array daily{"ReceiveCard1", "ReceiveCard2", "we", "wg", "wc"};
+    utcOffset = -8h;  // where it is now 04:00
+    Play();
+    for (const char* key : daily) Settings::SetInt(key, 1);
+
+    Play(19h + 50min);
+    EXPECT_EQ(Constants::GetCountSpin(), 1);
+    for (const char* key : daily) EXPECT_EQ(Settings::GetInt(key), 1) << key;
+
+    Play(20min);
+    Play(1h);
+    EXPECT_EQ(Constants::GetCountSpin(), 2);
+    EXPECT_EQ(Constants::GetShowEnoughItem(), -2);
+    for (const char* key : daily) EXPECT_EQ(Settings::GetInt(key), 0) << key;
+
+    Play(24h * 9);
+    EXPECT_EQ(Constants::GetCountSpin(), 3);
+}
+
+TEST_F(TimersTest, EnergyCountsDownAndComesBackWhilePlaying) {
+    Play();
+    Constants::SetEnergy(98);
+    std::vector<int> countdown;
+    int refreshes = 0;
+    CoreSignals::energyCountdown.Connect(this, [&](int seconds) { countdown.push_back(seconds); });
+    CoreSignals::energyRegenerated.Connect(this, [&] { ++refreshes; });
+
+    for (const double seconds : {0.5, 179.0}) FrameAfter(seconds);
+    EXPECT_EQ(Constants::GetEnergy(), 98);
+    for (const double seconds : {1.0, 60.0, 500.0, 500.0}) FrameAfter(seconds);
+    EXPECT_EQ(Constants::GetEnergy(), 100);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_THAT(countdown, testing::ElementsAre(180, 1, 0, 120, 0));
+}
+
+TEST_F(TimersTest, PausingSavesTheCountersAndTheTimers) {
+    utcOffset = 2h;
+    Play();
+    Constants::enemyDestroyedToday = 77;
+    Constants::onlineGiftOpenedToday = 2;
+    Constants::todayMissions = {{.templateIndex = 4}, {.templateIndex = 9, .doneCount = 6}};
+    Constants::currentTimeX2Coin = 12.5f;
+    Constants::SetPlaneUpgrading(3);
+    Constants::SetLevelPlane(2, 20);
+    UpgradeWait::timeCountUpgrade = 40.9f;
+    run->world.PauseApplication(true);
+
+    for (const auto& [key, value] : std::map<std::string, std::string>{
+             {"pt", "1"},
+             {"onlineGiftOpenedToday", "2"},
+             {"dailymissionNo", "2"},
+             {"dailymissionList1TemplateIndex", "9"},
+             {"dailymissionList1DoneCount", "6"},
+             {"TimeUpgrade", "560"},
+             {"timeX2Coin", "12.5"},
+             {"TimeSaveX2Coin", "639346680000000000"},  // 2027-01-04 14:00
+         }) {
+        EXPECT_EQ(Settings::GetString(key), value) << key;
+    }
+    Play();
+    EXPECT_EQ(Constants::enemyDestroyedToday, 77);
+    EXPECT_EQ(Constants::GetPushTime(), 0);
+}
+
+TEST_F(TimersTest, QuittingBeforeTheFirstFrameForfeitsNothing) {
+    Play();
+    Constants::enemyDestroyedToday = 77;
+    Relaunch(24h);
+    run->world.ReplaceScene("first",
+                            [](SceneObject& root) { root.AddChild("timers").Add<PlayerPrefController>(); });
+    Play();
+    EXPECT_EQ(Constants::enemyDestroyedToday, 77);
+    EXPECT_EQ(Constants::GetEnergy(), 100);
+}
+
+}  // namespace
+}  // namespace morvane
