@@ -7,7 +7,6 @@
 namespace morvane {
 
 class Button;
-class Image;
 class Text;
 
 // The modal message dialog: a title and a text, with Yes and No or a single OK. Its object is on
@@ -18,8 +17,6 @@ public:
 
     Ref<Text> mTextTitle, mTextDes;
     Ref<Button> mBtnYes, mBtnNo, mBtnOk;
-    Ref<SceneObject> mObjMain;
-    Ref<Image> mImage;
 
     // Any callback may be empty. A call while it shows replaces the message.
     void runNotifyShow(std::string_view title, std::string_view message, Callback<> yes, Callback<> no);
@@ -36,7 +33,7 @@ public:
     void OnCreate() override;
 
 private:
-    void Show(std::string_view title, std::string_view message, bool isQuestion);
+    void Present(std::string_view title, std::string_view message, bool isQuestion);
     void Answer(Callback<> callback);
 
     Callback<> mUA_Yes, mUA_No, mUA_Ok;

@@ -7,8 +7,6 @@
 
 namespace morvane {
 
-class Button;
-
 // Marks a dialog or a page that covers what was open before it, and eases it in.
 //
 // The back key belongs to each scene's controller. After the panels that it closes in an order of its
@@ -16,11 +14,11 @@ class Button;
 class Modal final : public Component {
 public:
     Ref<SceneObject> content;  // Grows to its full size as the whole fades in.
-    Ref<Button> backButton;    // What the back key presses. Without one, the key does nothing.
+    Callback<> back;  // What the back key does, if anything. The skin makes it press the close button.
 
     // The one shown last of those that are showing, or null.
     static Modal* Topmost();
-    // Presses the topmost one's back button. False when nothing is open.
+    // Passes the back key to the topmost one. False when nothing is open.
     static bool CloseTopmost();
 
     void OnEnable() override;

@@ -1,0 +1,37 @@
+#include "ui/PopupManager.h"
+
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Singleton.h"
+#include "ui/KESHNotify.h"
+#include "ui/StringManager.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kMenuLoadSeconds = 1.0f;
+
+}  // namespace
+
+void PopupManager::OnCreate() {
+    RegisterPersistent(instance, *this);
+}
+
+void PopupManager::ShowPopup(std::string_view title, std::string_view content, TYPE_POPUP type) {
+    typePopup = type;
+    if (KESHNotify::mIns) KESHNotify::mIns->runNotifyShow(title, content, {this, &PopupManager::ClickYes}, nullptr);
+}
+
+void PopupManager::ClickYes() {
+    switch (typePopup) {
+        case TYPE_POPUP::NOT_ENOUGH_GOLD: goldShopWanted.Emit(); break;
+        case TYPE_POPUP::NOT_ENOUGH_CRYSTAL: crystalShopWanted.Emit(); break;
+        case TYPE_POPUP::NOT_ENOUGH_ITEM:
+            Scenes::Load(StringManager::SCENE_MENU);
+            After(kMenuLoadSeconds, [] { itemShopWanted.Emit(); });
+            break;
+        case TYPE_POPUP::WATCH_VIDEO: spinVideoWanted.Emit(); break;
+        case TYPE_POPUP::NONE: break;
+    }
+}
+
+}  // namespace morvane
