@@ -1,5 +1,6 @@
 #include "ui/KESHNotify.h"
 
+#include "core/CoreSignals.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
@@ -10,10 +11,19 @@ void KESHNotify::OnCreate() {
     mIns = this;
     Object().SetActive(false);
     // A question that outlived its screen would have nobody left to hear the answer.
-    Scenes::Loaded().Connect(this, [this](std::string_view) { mmmHide(); });
+    Scenes::Loaded().Connect(this, [this](std::string_view) {
+        if (mBtnYes->Object().Active()) mmmHide();
+    });
+    CoreSignals::questionAsked.Connect(this,
+                                       [this](std::string_view title, std::string_view text, Callback<> yes) {
+                                           runNotifyShow(title, text, std::move(yes), nullptr);
+                                       });
+    CoreSignals::messageRaised.Connect(
+        this, [this](std::string_view title, std::string_view text) { runNotifyShow(title, text, nullptr); });
 }
 
-void KESHNotify::runNotifyShow(std::string_view title, std::string_view message, Callback<> yes, Callback<> no) {
+void KESHNotify::runNotifyShow(std::string_view title, std::string_view message, Callback<> yes,
+                               Callback<> no) {
     mUA_Yes = std::move(yes);
     mUA_No = std::move(no);
     Present(title, message, true);

@@ -10,7 +10,7 @@ class Button;
 class Text;
 
 // The modal message dialog: a title and a text, with Yes and No or a single OK. Its object is on
-// while it shows. There is one for the whole run; a scene change dismisses it.
+// while it shows. There is one for the whole run; a scene change dismisses a question.
 class KESHNotify final : public Component {
 public:
     static inline Ref<KESHNotify> mIns;

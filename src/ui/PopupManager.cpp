@@ -18,7 +18,8 @@ void PopupManager::OnCreate() {
 
 void PopupManager::ShowPopup(std::string_view title, std::string_view content, TYPE_POPUP type) {
     typePopup = type;
-    if (KESHNotify::mIns) KESHNotify::mIns->runNotifyShow(title, content, {this, &PopupManager::ClickYes}, nullptr);
+    if (KESHNotify::mIns)
+        KESHNotify::mIns->runNotifyShow(title, content, {this, &PopupManager::ClickYes}, nullptr);
 }
 
 void PopupManager::ClickYes() {

@@ -23,7 +23,8 @@ void SnapPager::SetUpPages() {
     _lerp = false;
 
     const Vec2 viewSize = Object().Get<Rect>().Size();
-    const int spacing = _horizontal ? static_cast<int>(viewSize.x) + kHorizontalPageGap : static_cast<int>(viewSize.y);
+    const int spacing =
+        _horizontal ? static_cast<int>(viewSize.x) + kHorizontalPageGap : static_cast<int>(viewSize.y);
     const int length = spacing * static_cast<int>(Container().Children().size());
     const Vec2 forward = _horizontal ? Vec2(1, 0) : Vec2(0, -1);
     _fastSwipeThresholdMaxLimit = spacing;
@@ -63,7 +64,8 @@ void SnapPager::LerpToPage(int page) {
 Vec2 SnapPager::EnterPage(int page) {
     if (_pagePositions.empty()) return Container().LocalPosition();
     _currentPage = std::clamp(page, 0, PageCount() - 1);
-    for (int near = std::max(_currentPage - 1, 0); near <= std::min(_currentPage + 1, PageCount() - 1); ++near) {
+    for (int near = std::max(_currentPage - 1, 0); near <= std::min(_currentPage + 1, PageCount() - 1);
+         ++near) {
         Container().Children()[near]->SetActive(true);
     }
     return _pagePositions[_currentPage];

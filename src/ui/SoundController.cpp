@@ -68,7 +68,8 @@ void SoundController::PlaySoundEff() {
 }
 
 void SoundController::mmmButtonClick() {
-    if (isAudio && std::exchange(clickFrame_, Time::Frame()) != Time::Frame()) PlayClip(*mSourceEff, mClipButtonSound);
+    if (isAudio && std::exchange(clickFrame_, Time::Frame()) != Time::Frame())
+        PlayClip(*mSourceEff, mClipButtonSound);
 }
 
 void SoundController::mmmUpgradeSound() {

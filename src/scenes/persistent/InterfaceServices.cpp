@@ -65,12 +65,12 @@ void AddNoticeDialog(SceneObject& canvas) {
         button->clicked.Connect(&notice, [&notice] { notice.closeDia(0); });
     }
 
-    auto choice = skin::Dialog(object, "diachoose", "SIGN IN", {.size = {400, 180}, .close = skin::Close::Wired, .footer = false});
+    auto choice = skin::Dialog(object, "diachoose", "SIGN IN",
+                               {.size = {400, 180}, .close = skin::Close::Wired, .footer = false});
     notice.diachoose = choice.object;
     choice.close->clicked.Connect(&notice, [&notice] { notice.closeDia(1); });
-    skin::Button(choice.body, "chooseGames", "GAMES ACCOUNT", {}, {260, 56}).clicked.Connect(&notice, [&notice] {
-        notice.onChooselogin(0);
-    });
+    skin::Button(choice.body, "chooseGames", "GAMES ACCOUNT", {}, {260, 56})
+        .clicked.Connect(&notice, [&notice] { notice.onChooselogin(0); });
 }
 
 void AddToast(SceneObject& canvas) {

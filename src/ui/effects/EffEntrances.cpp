@@ -16,7 +16,11 @@ void EffDialog0::OnEnable() {
 
 void EffMoveRT::OnEnable() {
     Slide(Object(), mPosB, mPosE,
-          {.time = mTimeAni, .delay = mTimeDelay, .ease = mType, .loop = mTweenLoopType, .realTime = isIgnoreTimeScale});
+          {.time = mTimeAni,
+           .delay = mTimeDelay,
+           .ease = mType,
+           .loop = mTweenLoopType,
+           .realTime = isIgnoreTimeScale});
 }
 
 void EffMoveRTDelay::OnEnable() {

@@ -40,7 +40,8 @@ Text& Label(SceneObject& parent, std::string name, std::string_view text, Vec2 a
         .size = style.size, .align = style.align, .outline = std::clamp(style.size / 14.0f, 1.2f, 3.5f)};
     SceneObject& object = parent.AddChild(std::move(name), at);
     const float height = style.size * (textStyle.lineHeight * static_cast<float>(style.lines) + kLinePadding);
-    if (style.width > 0.0f) object.Add<Rect>(Vec2(style.width, height), anchor::kCentre, PivotFor(style.align));
+    if (style.width > 0.0f)
+        object.Add<Rect>(Vec2(style.width, height), anchor::kCentre, PivotFor(style.align));
     Text& label = object.Add<Text>(text, textStyle);
     label.color = style.color;
     return label;

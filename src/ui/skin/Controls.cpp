@@ -99,7 +99,8 @@ Image& IconOf(const morvane::Button& button) {
 }
 
 std::vector<Ref<morvane::Button>> Tabs(SceneObject& parent, std::string name,
-                                       std::initializer_list<std::string_view> captions, Vec2 at, float width) {
+                                       std::initializer_list<std::string_view> captions, Vec2 at,
+                                       float width) {
     auto& bar = Row(parent, name, at, kTabGap).Add<TabBar>();
     const Vec2 size{(width + kTabGap) / static_cast<float>(captions.size()) - kTabGap, kTabHeight};
     std::vector<Ref<morvane::Button>> tabs;
@@ -116,7 +117,8 @@ std::vector<Ref<morvane::Button>> Tabs(SceneObject& parent, std::string name,
 morvane::Toggle& Toggle(SceneObject& parent, std::string name, Vec2 at) {
     SceneObject& object = Group(parent, std::move(name), at, {80, 48});
     auto& toggle = object.Add<morvane::Toggle>();
-    toggle.SetLooks(Picture(object, "on", "ui/toggle_on").Object(), Picture(object, "off", "ui/toggle_off").Object());
+    toggle.SetLooks(Picture(object, "on", "ui/toggle_on").Object(),
+                    Picture(object, "off", "ui/toggle_off").Object());
     return toggle;
 }
 
