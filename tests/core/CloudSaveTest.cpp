@@ -1,9 +1,11 @@
 #include <regex>
+#include <thread>
 
 #include "CoreFixture.h"
 #include "core/CoreSignals.h"
 #include "core/cloud/KESHReadSaveFile.h"
 #include "core/cloud/SaveDataServer.h"
+#include "platform/outside/Outside.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/LoopbackServer.h"
 
@@ -40,7 +42,8 @@ protected:
 private:
     std::vector<std::string> Press(void (KESHReadSaveFile::*button)()) {
         std::invoke(button, *cloud_);
-        AwaitAnswers();
+        for (Frames(); engine->AwaitsNetwork(); Frames())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return std::exchange(seen_, {});
     }
 
@@ -56,8 +59,8 @@ TEST_F(CloudSaveTest, ProgressComesBackOnAnEmptySave) {
     for (const auto& [key, value] : progress) Settings::SetInt(key, value);
     EXPECT_THAT(Save(), ElementsAre(kSaveQuestion));
 
-    run.reset();
-    std::filesystem::remove(folder / "save.db");
+    engine.reset();
+    std::filesystem::remove(dataFolder.Path() / "save.db");
     Play();
     ASSERT_EQ(Constants::GetCoin(), 50);
     EXPECT_THAT(Restore(), ElementsAre(kRestoreQuestion, "restored"));
@@ -77,7 +80,7 @@ TEST_F(CloudSaveTest, TheServerGetsTheAgreedRecordAtTheEscapedIdentity) {
         if (request.method == "PUT") stored = request.body;
         return Reply{.body = stored};
     });
-    config = {.cloudUrl = server.Url() + "/db", .playerId = "../a b?c"};
+    UseServices({{"cloud_url", server.Url() + "/db"}, {"player_id", "../a b?c"}});
     Play();
     Constants::SetLockPlane(4, 1);
     Constants::SetCardCollectPlane(4, 8);
@@ -113,7 +116,7 @@ TEST_F(CloudSaveTest, ABadRecordRestoresNothing) {
           endingIn(R"("mLevelSupport": "x")"), endingIn(R"("mLevelSupport": null)"),
           endingIn(R"("mLevelSupport": 2147483648)")}) {
         const LoopbackServer server(reply);
-        config.cloudUrl = server.Url();
+        UseServices({{"cloud_url", server.Url()}});
         Play();
         const SettingValues before = SettingsStore::Shared().values;
         EXPECT_THAT(Restore(), ElementsAre(kRestoreQuestion, kCannotConnect));
@@ -122,7 +125,7 @@ TEST_F(CloudSaveTest, ABadRecordRestoresNothing) {
 }
 
 TEST_F(CloudSaveTest, AFailedSaveIsReported) {
-    config.cloudUrl = LoopbackServer::DeadUrl();
+    UseServices({{"cloud_url", LoopbackServer::DeadUrl()}});
     Play();
     EXPECT_THAT(Save(), ElementsAre(kSaveQuestion, kCannotConnect));
 }
@@ -132,13 +135,13 @@ TEST_F(CloudSaveTest, TheIdentityNeedsASignInAndThenStaysInsideTheCloudFolder) {
     EXPECT_THAT(Save(), ElementsAre(kCannotConnect));
     EXPECT_THAT(Restore(), ElementsAre(kCannotConnect));
 
-    config.playerId = "../services";
+    UseServices({{"player_id", "../services"}});
     Play();
-    config.playerId = "another";
+    UseServices({{"player_id", "another"}});
     Play();
     EXPECT_THAT(Restore(), ElementsAre(kRestoreQuestion, kCannotConnect));
     Save();
-    EXPECT_TRUE(std::filesystem::exists(folder / "cloud/..%2Fservices.json"));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "cloud/..%2Fservices.json"));
 }
 
 }  // namespace

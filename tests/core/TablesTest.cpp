@@ -6,6 +6,7 @@
 #include "core/tables/LoadJsonQuest.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "core/tables/LoadJsonUpgradeItem.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Resources.h"
 
 namespace morvane {
@@ -138,10 +139,10 @@ TEST_F(TablesTest, AStoredValueOutsideItsTableReadsTheNearestRow) {
 TEST_F(TablesTest, TheFirstHolderOutlivesItsSceneAndALaterCopyGoes) {
     Provide("Json/Archievement", R"({"archiement": [{"name": "First"}]})");
     const Ref<LoadJsonAchievement> first = Add<LoadJsonAchievement>();
-    run->world.ReplaceScene("next", [](SceneObject&) {});
+    World::Current().ReplaceScene("next", [](SceneObject&) {});
     Provide("Json/Archievement", R"({"archiement": []})");
     const Ref<LoadJsonAchievement> second = Add<LoadJsonAchievement>();
-    run->world.DeleteDestroyed();
+    Frames();
 
     EXPECT_FALSE(second);
     EXPECT_EQ(LoadJsonAchievement::instance, first);

@@ -14,20 +14,20 @@ using Reply = LoopbackServer::Reply;
 class TimersTest : public CoreFixture {
 protected:
     void Play(std::chrono::seconds away = {}) {
-        Relaunch(away);
+        Relaunch(static_cast<double>(away.count()));
         Add<PlayerPrefController>();
     }
 
     void FrameAfter(double seconds) {
         Clock::Advance(seconds);
-        run->world.Update();
+        Frames();
     }
 };
 
 TEST_F(TimersTest, TheTimeServiceIsAskedAsAgreed) {
     const LoopbackServer server(
         Reply{.body = R"(<timestamp uptime="5" time="1700000000000000" delay="0"/>)"});
-    config.timeUrl = server.Url();
+    UseServices({{"time_url", server.Url()}});
     Relaunch();
     EXPECT_EQ(DateTimeUtil::GetNistTimeInMilliseconds(), 1.7e12f);
 
@@ -42,21 +42,21 @@ TEST_F(TimersTest, WithoutAnAnswerTheTimeIsTheDevicesTrueInstant) {
     const LoopbackServer mute(Reply{.body = "<html/>"});
     const LoopbackServer garbled(Reply{.body = R"(time="12x")"});
     const LoopbackServer refusing(Reply{.status = 404});
-    utcOffset = -8h;
+    options.simulatedClock->utcOffset = -8h;
     for (const std::string& url : {std::string(), LoopbackServer::DeadUrl(), mute.Url(), garbled.Url()}) {
-        config.timeUrl = url;
+        UseServices({{"time_url", url}});
         Relaunch();
         EXPECT_EQ(DateTimeUtil::GetNistTimeInMilliseconds(), static_cast<float>(Clock::NowMilliseconds()))
             << url;
     }
-    config.timeUrl = refusing.Url();
+    UseServices({{"time_url", refusing.Url()}});
     Relaunch();
     EXPECT_EQ(DateTimeUtil::GetNistTimeInMilliseconds(), 0.0f);
     EXPECT_EQ(DateTimeUtil::GetCurrentTime(), (CivilTime{2027, 1, 4, 4}));
 }
 
 TEST_F(TimersTest, EnergyComesBackForTheTimeAway) {
-    utcOffset = -8h;
+    options.simulatedClock->utcOffset = -8h;
     for (const auto& [away, energy] : {std::pair{0s, 90}, {1000s, 95}, {2000s, 100}, {-5000s, 90}}) {
         Play();
         Constants::SetEnergy(90);
@@ -67,7 +67,7 @@ TEST_F(TimersTest, EnergyComesBackForTheTimeAway) {
 
 TEST_F(TimersTest, MovingTheDeviceClockEarnsNothingAgainstATimeServer) {
     const LoopbackServer server(Reply{.body = R"(time="1900000000000000")"});
-    config.timeUrl = server.Url();
+    UseServices({{"time_url", server.Url()}});
     Play();
     Play(72h);
     EXPECT_EQ(Constants::GetEnergy(), 50);
@@ -76,7 +76,7 @@ TEST_F(TimersTest, MovingTheDeviceClockEarnsNothingAgainstATimeServer) {
 
 TEST_F(TimersTest, TheDayTurnsAtLocalMidnightAndOnlyOnce) {
     const std::array daily{"ReceiveCard1", "ReceiveCard2", "we", "wg", "wc"};
-    utcOffset = -8h;  // where it is now 04:00
+    options.simulatedClock->utcOffset = -8h;  // where it is now 04:00
     Play();
     for (const char* key : daily) Settings::SetInt(key, 1);
 
@@ -111,7 +111,7 @@ TEST_F(TimersTest, EnergyCountsDownAndComesBackWhilePlaying) {
 }
 
 TEST_F(TimersTest, PausingSavesTheCountersAndTheTimers) {
-    utcOffset = 2h;
+    options.simulatedClock->utcOffset = 2h;
     Play();
     Constants::enemyDestroyedToday = 77;
     Constants::onlineGiftOpenedToday = 2;
@@ -120,7 +120,7 @@ TEST_F(TimersTest, PausingSavesTheCountersAndTheTimers) {
     Constants::SetPlaneUpgrading(3);
     Constants::SetLevelPlane(2, 20);
     UpgradeWait::timeCountUpgrade = 40.9f;
-    run->world.PauseApplication(true);
+    engine->SetInBackground(true);
 
     for (const auto& [key, value] : std::map<std::string, std::string>{
              {"pt", "1"},
@@ -142,9 +142,9 @@ TEST_F(TimersTest, PausingSavesTheCountersAndTheTimers) {
 TEST_F(TimersTest, QuittingBeforeTheFirstFrameForfeitsNothing) {
     Play();
     Constants::enemyDestroyedToday = 77;
-    Relaunch(24h);
-    run->world.ReplaceScene("first",
-                            [](SceneObject& root) { root.AddChild("timers").Add<PlayerPrefController>(); });
+    Relaunch(24 * 3600);
+    World::Current().ReplaceScene(
+        "first", [](SceneObject& root) { root.AddChild("timers").Add<PlayerPrefController>(); });
     Play();
     EXPECT_EQ(Constants::enemyDestroyedToday, 77);
     EXPECT_EQ(Constants::GetEnergy(), 100);

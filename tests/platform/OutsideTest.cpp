@@ -4,7 +4,7 @@
 
 #include "platform/outside/Device.h"
 #include "platform/storage/Files.h"
-#include "support/ScratchFolder.h"
+#include "platform/storage/TemporaryFolder.h"
 
 namespace morvane {
 namespace {
@@ -12,11 +12,12 @@ namespace {
 using testing::HasSubstr;
 
 TEST(ServiceConfigTest, ReadsTheFolderFileAndExplainsAMalformedOne) {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     const auto load = [&] { return ServiceConfig::OfDataFolder(folder.Path()); };
     EXPECT_EQ(load().cloudUrl, "");
 
-    WriteWholeFile(folder / "services.json", R"({"cloud_url": "https://c.example/db/", "player_id": "p1"})");
+    WriteWholeFile(folder.Path() / "services.json",
+                   R"({"cloud_url": "https://c.example/db/", "player_id": "p1"})");
     EXPECT_EQ(load().cloudUrl, "https://c.example/db");
     EXPECT_EQ(load().playerId, "p1");
 
@@ -26,15 +27,15 @@ TEST(ServiceConfigTest, ReadsTheFolderFileAndExplainsAMalformedOne) {
              {R"({"time_url": 5})", "\"time_url\" must be text"},
              {R"({"store_url": "file:///bin/sh"})", "\"store_url\" must be an http or https address"},
          }) {
-        WriteWholeFile(folder / "services.json", text);
+        WriteWholeFile(folder.Path() / "services.json", text);
         EXPECT_THAT(load, testing::ThrowsMessage<std::runtime_error>(
                               testing::AllOf(HasSubstr("services.json: "), HasSubstr(message))));
     }
-    EXPECT_THROW(ServiceConfig::Load(folder / "absent.json"), std::runtime_error);
+    EXPECT_THROW(ServiceConfig::Load(folder.Path() / "absent.json"), std::runtime_error);
 }
 
 TEST(GamesPlatformTest, TheLocalPlayerKeepsOneIdUnlessAnotherIsGiven) {
-    const ScratchFolder folder;
+    const TemporaryFolder folder;
     const auto signIn = [&](ServiceConfig config) {
         OutsideServices services(std::move(config), folder.Path());
         std::string id;

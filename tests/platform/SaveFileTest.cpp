@@ -11,7 +11,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
-#include "support/ScratchFolder.h"
+#include "platform/storage/TemporaryFolder.h"
 
 namespace morvane {
 namespace {
@@ -50,8 +50,8 @@ protected:
         waitpid(child, nullptr, 0);
     }
 
-    ScratchFolder folder;
-    fs::path file = folder / "save.db";
+    TemporaryFolder folder;
+    fs::path file = folder.Path() / "save.db";
 };
 
 TEST_F(SaveFileTest, KeepsValuesAndDeletionsAcrossLaunches) {
@@ -118,18 +118,18 @@ TEST_F(SaveFileTest, ADamagedSaveIsSetAsideAndTheBackupTakesOver) {
         const SaveFile save(folder.Path());
         EXPECT_EQ(Settings::GetInt("coin"), 700);
         EXPECT_THAT(SaveFile::TakeNotices(), ElementsAre(HasSubstr("restored")));
-        EXPECT_EQ(ReadWholeFile(folder / ("save.db.damaged-" + std::to_string(count))), damaged);
+        EXPECT_EQ(ReadWholeFile(folder.Path() / ("save.db.damaged-" + std::to_string(count))), damaged);
     }
 }
 
 TEST_F(SaveFileTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsOver) {
     SaveGold(700);
     WriteWholeFile(file, "a ruined save");
-    WriteWholeFile(folder / "save.db.bak", "a ruined backup");
+    WriteWholeFile(folder.Path() / "save.db.bak", "a ruined backup");
     SaveGold(5);
     EXPECT_THAT(SaveFile::TakeNotices(), ElementsAre(HasSubstr("no good copy")));
-    EXPECT_EQ(ReadWholeFile(folder / "save.db.damaged-1"), "a ruined save");
-    EXPECT_EQ(ReadWholeFile(folder / "save.db.bak.damaged-1"), "a ruined backup");
+    EXPECT_EQ(ReadWholeFile(folder.Path() / "save.db.damaged-1"), "a ruined save");
+    EXPECT_EQ(ReadWholeFile(folder.Path() / "save.db.bak.damaged-1"), "a ruined backup");
 
     const SaveFile save(folder.Path());
     EXPECT_EQ(Settings::GetInt("coin"), 5);
@@ -137,11 +137,11 @@ TEST_F(SaveFileTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsOver) {
 
 TEST_F(SaveFileTest, RemovingTheSaveStartsANewGameButKeepsTheOldBackup) {
     SaveGold(700);
-    const auto backup = ReadWholeFile(folder / "save.db.bak");
+    const auto backup = ReadWholeFile(folder.Path() / "save.db.bak");
     fs::remove(file);
     const SaveFile save(folder.Path());
     EXPECT_FALSE(Settings::HasKey("coin"));
-    EXPECT_EQ(ReadWholeFile(folder / "save.db.bak.old-1"), backup);
+    EXPECT_EQ(ReadWholeFile(folder.Path() / "save.db.bak.old-1"), backup);
 }
 
 TEST_F(SaveFileTest, AFolderInUseOrUnwritableIsRefusedWithoutHarm) {
@@ -175,14 +175,14 @@ TEST_F(SaveFileTest, AFailedWriteIsReportedOnceAndRetried) {
 }
 
 TEST(DataFolderTest, ReadsAndWritesInsideTheFolderOnly) {
-    const ScratchFolder folder;
-    DataFolder::SetRoot(folder / "data");
+    const TemporaryFolder folder;
+    DataFolder::SetRoot(folder.Path() / "data");
     EXPECT_EQ(DataFolder::Read("plays.txt"), std::nullopt);
     EXPECT_TRUE(DataFolder::Write("plays.txt", "one"));
     EXPECT_EQ(DataFolder::Read("plays.txt"), "one");
     EXPECT_FALSE(DataFolder::Write("../escaped", "x"));
-    EXPECT_FALSE(DataFolder::Write((folder / "escaped").string(), "x"));
-    EXPECT_FALSE(fs::exists(folder / "escaped"));
+    EXPECT_FALSE(DataFolder::Write((folder.Path() / "escaped").string(), "x"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "escaped"));
     DataFolder::SetRoot({});
 }
 
