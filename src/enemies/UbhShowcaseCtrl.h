@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -12,6 +13,8 @@ public:
     static inline Ref<UbhShowcaseCtrl> instance;
 
     std::vector<Ref<SceneObject>> _GoShotCtrlList;
+    // For the slots that mini-bosses share: the muzzle that took each one last.
+    std::map<int, Ref<SceneObject>> holders;
 
     // Starts a slot, or starts it over. The first shot comes a moment later.
     void ShotUbh(int index);

@@ -27,9 +27,10 @@ void ShakeCamera();
 void DropCoins(int count, Vec2 at);
 void DropItem(int kind, Vec2 at);
 void RollRareDrop(DropChance chance, Vec2 at);
-// Adds the score and floats it above the place.
-void AwardScore(int score, Vec2 at);
-int ScoreWithVipBonus(float score);
+void ShowScore(int score, Vec2 at);
+// The score of a lesser kill, which also lengthens the streak.
+void ScoreKill(int score, Vec2 at);
+int ScoreWithVipBonus(int score, float difficulty);
 // The rank skill that heals the craft with each kill.
 void StealHealth();
 

@@ -40,9 +40,8 @@ public:
 private:
     void Wound(float points) override;
     void FlyIn(Vec2 position);
-    void Fall();
     void Leave();
-    void AdvanceTutorial();
+    static void AdvanceTutorial();
     Task StartFire();
     Task MoveEnd();
     Task HideEnemy();

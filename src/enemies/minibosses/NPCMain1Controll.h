@@ -8,6 +8,10 @@ namespace morvane {
 
 enum SubBossType { SubBoss1, SubBoss2 };
 
+constexpr SubBossType SubBossOfCode(int code) {
+    return code == kSubBossCodes.first ? SubBoss1 : SubBoss2;
+}
+
 // The sub-boss, in two kinds. Under the old-format spawners it overtakes the craft from behind, then
 // wanders the upper half of the screen; under the new one it comes down from the grid or flies a path.
 class NPCMain1Controll : public MiniBoss {

@@ -26,6 +26,7 @@ public:
     void Release();
 
 private:
+    void Start();
     bool HoldsSlot() const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "enemies/waves/WaveSpawner.h"
@@ -8,6 +9,8 @@ namespace morvane {
 
 // A value that holds for every level, or every path type, up to and including `last`.
 struct Band {
+    static constexpr int kOpenEnd = std::numeric_limits<int>::max();
+
     int last;
     float value;
 };

@@ -28,10 +28,10 @@ public:
 private:
     const WaveNew& Current() const { return wave[static_cast<std::size_t>(numberWave)]; }
     void CreateEnemy();
-    int CountSubPaths(int path);
+    int CountSubPaths(int path) const;
     void InstanceEnemy(int indexPath, const EnemyWave& entry);
-    void PlaceHazard(const EnemyWave& entry);
-    void PlaceOnGrid(const EnemyWave& entry);
+    void PlaceHazard(const EnemyWave& entry) const;
+    void PlaceOnGrid(const EnemyWave& entry) const;
     void SendAlongPath(int indexPath, const EnemyWave& entry);
 
     float timeEnemyDelay = 0.0f;

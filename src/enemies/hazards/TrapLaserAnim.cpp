@@ -1,0 +1,20 @@
+#include "enemies/hazards/TrapLaserAnim.h"
+
+#include "platform/animation/Tween.h"
+
+namespace morvane {
+namespace {
+
+constexpr float kThinnest = 0.6f;
+constexpr float kZoomSeconds = 0.4f;
+
+}  // namespace
+
+Task TrapLaserAnim::Pulse() {
+    for (bool thin = true;; thin = !thin) {
+        Tween::Scale(Object(), {Object().Scale().x, thin ? kThinnest : 1.0f}, {.seconds = kZoomSeconds});
+        co_await Seconds(kZoomSeconds);
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,159 @@
+#include "enemies/minibosses/NPCMain1Controll.h"
+
+#include <array>
+#include <utility>
+
+#include "battle/GamePlayEventListener.h"
+#include "core/Constants.h"
+#include "enemies/EnemyStats.h"
+#include "enemies/damage/HealthBar.h"
+#include "enemies/damage/Spoils.h"
+#include "enemies/minibosses/Wander.h"
+#include "enemies/waves/WaveControl.h"
+#include "enemies/waves/WaveManager.h"
+#include "platform/animation/Tween.h"
+#include "platform/physics/Collider.h"
+
+namespace morvane {
+namespace {
+
+// Both by kind.
+constexpr std::array<PatternGun::Slots, 2> kSlots{{{17, 16, 15, 14}, {19, 18, 17, 16}}};
+constexpr std::array<CoinRange, 2> kCoins{{{10, 20}, {15, 25}}};
+
+constexpr Vec2 kLeap{0.0f, 12.0f};
+constexpr float kLeapSeconds = 1.5f;
+constexpr Vec2 kRiseStep{0.0f, 0.1f};
+constexpr float kRiseTop = 7.5f;
+constexpr Vec2 kSinkStep{0.0f, -0.03f};
+constexpr float kSinkBottom = 2.6f;
+constexpr WanderBounds kWanderBounds{{1.0f, 0.5f}, {2.4f, 3.0f}};
+
+constexpr float kSecondsToFire = 5.0f;
+constexpr float kSecondsToHide = 3.0f;
+constexpr float kRestartSeconds = 2.0f;
+
+}  // namespace
+
+void NPCMain1Controll::SetInfo(SubBossType kind, Vec2 newPos) {
+    firstMove = true;
+    secondMove = false;
+    Object().SetPosition(newPos);
+    SetUp(kind);
+}
+
+void NPCMain1Controll::SetInfo(SubBossType kind, std::string path, float timeRun, float timeDelay) {
+    flight = {std::move(path), timeRun, timeDelay};
+    SetUp(kind);
+}
+
+void NPCMain1Controll::OnEnable() {
+    MiniBoss::OnEnable();
+    // Coming from behind, it can neither hit nor be hit until it has taken its place.
+    isMove = static_cast<bool>(WaveManager::instance);
+    collider2D->SetEnabled(isMove);
+    if (WaveControl::instance) Tween::Move(Object(), Object().Position() + kLeap, {.seconds = kLeapSeconds});
+    Run(StartFire());
+}
+
+void NPCMain1Controll::OnUpdate() {
+    if (!Constants::isGamePaused) {
+        WatchAreaSkill();
+        gun.FollowMuzzle();
+        if (!WaveManager::instance) {
+            Overtake();
+        } else if (typeMove == MOVE_DOWN) {
+            Descend();
+        }
+    }
+    MindGun();
+
+    if (ExplodeAtHalf(heath, totalHealth)) ShakeCamera();
+    if (heath > 0) return;
+    --Constants::countMiniBoss;
+    Die(gold, true);
+}
+
+void NPCMain1Controll::Wound(float points) {
+    heath -= static_cast<int>(points);
+    hpBar->Show(heath, totalHealth);
+}
+
+void NPCMain1Controll::SetUp(SubBossType kind) {
+    ++Constants::countMiniBoss;
+    const EnemyStats stats = EnemyStats::OfRow(EnemyStats::kFirstSubBossRow + kind);
+    totalHealth = heath = Scaled(stats.health, GamePlayEventListener::instance->indexHard);
+    score = stats.score;
+    atk = stats.attack;
+    def = stats.defend;
+    gold = kCoins[kind].DrawWithVipBonus();
+    isFire = false;
+
+    Object().SetActive(true);
+    if (typeMove == MOVE_DOWN) return;
+    flight.Fly(Object());
+    Run(HideEnemy());
+}
+
+void NPCMain1Controll::Overtake() {
+    WanderIfDue();
+    if (firstMove) {
+        Object().Move(kRiseStep);
+        if (Object().Position().y < kRiseTop) return;
+        firstMove = false;
+        secondMove = true;
+    }
+    if (secondMove) {
+        Object().Move(kSinkStep);
+        if (Object().Position().y > kSinkBottom) return;
+        secondMove = false;
+        isMove = true;
+        collider2D->SetEnabled(true);
+    }
+}
+
+void NPCMain1Controll::Descend() {
+    if (Object().Position().y >= kWanderBounds.farthest.y) {
+        Object().Move({0.0f, -speed * Time::Delta()});
+    } else {
+        WanderIfDue();
+    }
+}
+
+void NPCMain1Controll::WanderIfDue() {
+    if (std::exchange(isMove, false)) Run(WaitMove());
+}
+
+// A pause silences it for good, unless a revive starts it again.
+void NPCMain1Controll::MindGun() {
+    if (isFire && (Constants::isGamePaused || Constants::won || Constants::lose)) {
+        gun.Stop();
+        isFire = false;
+    }
+    if (Constants::isRestartFire && !isRestart) Run(RestartShot());
+}
+
+Task NPCMain1Controll::StartFire() {
+    co_await Seconds(kSecondsToFire);
+    gun.Open(kSlots.at(static_cast<std::size_t>(type)));
+    isFire = true;
+}
+
+Task NPCMain1Controll::WaitMove() {
+    co_await Wander(Object(), kWanderBounds);
+    isMove = true;
+}
+
+Task NPCMain1Controll::HideEnemy() {
+    co_await Seconds(flight.timeDelay + flight.timeRun + kSecondsToHide);
+    Object().SetActive(false);
+}
+
+Task NPCMain1Controll::RestartShot() {
+    gun.Restart();
+    isRestart = true;
+    co_await Seconds(kRestartSeconds);
+    isRestart = false;
+}
+
+}  // namespace morvane
