@@ -102,7 +102,7 @@ void EnemyControl::OnDisable() {
         launcher->ShotUbh(kMineLayerSlot);
     }
     Census::Leave();
-    Tween::Stop(Object());
+    tween::Stop(Object());
     if (GameManager::isDestroyAll) Explode(Blast::Small, at);
     if (const auto hub = GameManager::Instance()) hub->enemyPool.Store(*this);
 }

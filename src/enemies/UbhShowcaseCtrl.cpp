@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/emitters/BulletField.h"
 #include "platform/emitters/Emitter.h"
 
 namespace morvane {
@@ -42,12 +43,11 @@ SceneObject* UbhShowcaseCtrl::Slot(int index) const {
 }
 
 Task UbhShowcaseCtrl::StartShot(Ref<SceneObject> slot) {
-    for (float waited = EmitterClock::Delta(); waited < kStartDelay; waited += EmitterClock::Delta()) {
-        co_await NextFrame();
-    }
+    const Ref<BulletField> clock = BulletField::instance;
+    for (float waited = clock->Delta(); waited < kStartDelay; waited += clock->Delta()) co_await NextFrame();
     co_await NextFrame();
     if (!slot || !slot->Active()) co_return;
-    if (auto* emitter = slot->TryGet<Emitter>()) emitter->Start();
+    if (auto* emitter = slot->TryGet<Emitter>()) emitter->StartShooting();
 }
 
 }  // namespace morvane

@@ -12,7 +12,7 @@ constexpr float kZoomSeconds = 0.4f;
 
 Task TrapLaserAnim::Pulse() {
     for (bool thin = true;; thin = !thin) {
-        Tween::Scale(Object(), {Object().Scale().x, thin ? kThinnest : 1.0f}, {.seconds = kZoomSeconds});
+        tween::ScaleTo(Object(), {Object().Scale().x, thin ? kThinnest : 1.0f}, {.time = kZoomSeconds});
         co_await Seconds(kZoomSeconds);
     }
 }

@@ -22,7 +22,7 @@ void MiniBoss::OnEnable() {
 
 void MiniBoss::OnDisable() {
     Census::Leave();
-    Tween::Stop(Object());
+    tween::Stop(Object());
     gun.Release();
 }
 

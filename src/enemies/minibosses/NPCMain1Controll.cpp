@@ -52,7 +52,7 @@ void NPCMain1Controll::OnEnable() {
     // Coming from behind, it can neither hit nor be hit until it has taken its place.
     isMove = static_cast<bool>(WaveManager::instance);
     collider2D->SetEnabled(isMove);
-    if (WaveControl::instance) Tween::Move(Object(), Object().Position() + kLeap, {.seconds = kLeapSeconds});
+    if (WaveControl::instance) tween::MoveTo(Object(), Object().Position() + kLeap, {.time = kLeapSeconds});
     Run(StartFire());
 }
 

@@ -17,7 +17,7 @@ Task Wander(SceneObject& object, WanderBounds bounds) {
     for (int leg = 0; leg < 2; ++leg, side = -side) {
         const Vec2 newPosMove{side * Random::Range(bounds.nearest.x, bounds.farthest.x),
                               Random::Range(bounds.nearest.y, bounds.farthest.y)};
-        Tween::Move(object, newPosMove, {.seconds = kLegSeconds});
+        tween::MoveTo(object, newPosMove, {.time = kLegSeconds});
         co_await Seconds(kLegSeconds);
     }
 }

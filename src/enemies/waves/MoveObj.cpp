@@ -6,12 +6,13 @@
 namespace morvane {
 namespace {
 
-constexpr float kLookSeconds = 0.1f;
+// Enemies are drawn pointing down. On a flat screen all turning is about z.
+constexpr tween::Facing kFacing{.nose = -90.0f, .lookTime = 0.1f};
 
 }  // namespace
 
 void PathFlight::Fly(SceneObject& object) const {
-    FLY
+    tween::FollowPath(object, pathName, {.time = timeRun, .delay = timeDelay, .ease = Ease::Linear}, kFacing);
 }
 
 void MoveObj::Tween() const {

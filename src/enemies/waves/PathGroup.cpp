@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/animation/Path.h"
+#include "platform/animation/NamedPath.h"
 
 namespace morvane {
 
@@ -10,7 +10,7 @@ void PathGroup::OnCreate() {
     instance = this;
     posPathList.fill(Vec2(0.0f));
     for (std::size_t entry = 0; entry < std::min(pathList.size(), kAnchors); ++entry) {
-        if (pathList[entry]) posPathList[entry] = pathList[entry]->Get<Path>().Nodes().front();
+        if (pathList[entry]) posPathList[entry] = pathList[entry]->Get<NamedPath>().Nodes().front();
     }
 }
 

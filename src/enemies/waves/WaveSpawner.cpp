@@ -10,7 +10,7 @@
 #include "enemies/minibosses/CaptianControl.h"
 #include "enemies/minibosses/NPCMain1Controll.h"
 #include "enemies/waves/PathGroup.h"
-#include "platform/animation/Path.h"
+#include "platform/animation/NamedPath.h"
 #include "platform/base/Log.h"
 
 namespace morvane {
@@ -28,7 +28,7 @@ std::string WaveSpawner::PathName(int path, int subPath) {
 }
 
 bool WaveSpawner::CheckPath(std::string_view name) {
-    if (Path::Find(name)) return true;
+    if (NamedPath::Find(name)) return true;
     Log::Error("Skipping an enemy on the unknown path {}", name);
     return false;
 }

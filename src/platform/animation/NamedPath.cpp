@@ -16,6 +16,10 @@ NamedPath::NamedPath(std::string name, std::vector<Vec2> nodes)
     paths[name_] = this;
 }
 
+void NamedPath::OnEnable() {
+    paths[name_] = this;
+}
+
 NamedPath* NamedPath::Find(std::string_view name) {
     const auto found = paths.find(name);
     return found == paths.end() ? nullptr : found->second.Get();

@@ -17,6 +17,9 @@ public:
     // Null when the scene has none of that name.
     static NamedPath* Find(std::string_view name);
 
+    // Of several paths with one name, the one added or switched on last is found.
+    void OnEnable() override;
+
     const std::string& Name() const { return name_; }
     const std::vector<Vec2>& Nodes() const { return nodes_; }
     const Curve& Line() const { return line_; }
