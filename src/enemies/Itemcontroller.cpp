@@ -1,8 +1,8 @@
 #include "enemies/Itemcontroller.h"
 
 #include "battle/BattleMode.h"
+#include "battle/effects/Scatter.h"
 #include "battle/pools/GameManager.h"
-#include "platform/base/Random.h"
 #include "platform/physics/Body.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -24,7 +24,7 @@ void Itemcontroller::OnEnable() {
     if (IsTutorialLevel()) return Object().SetTag(GameManager::Instance()->listItemType.front().tag);
 
     After(kLifeSeconds, [this] { Object().SetActive(false); });
-    Object().Get<Body>().AddForce(Random::InsideCircle());
+    Object().Get<Body>().AddForce(RandomInDisc());
 }
 
 void Itemcontroller::OnDisable() {
