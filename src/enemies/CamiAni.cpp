@@ -15,7 +15,8 @@ constexpr Vec2 kShakeRates{71.0f, 97.0f};
 void ShakeAnimation::OnAnimate() {
     seconds_ += Time::Delta();
     const float reach = Lerp(kShakeReach, 0.0f, seconds_ / kShakeSeconds);
-    Object().SetPosition(Vec2(std::sin(seconds_ * kShakeRates.x), std::cos(seconds_ * kShakeRates.y)) * reach);
+    Object().SetPosition(Vec2(std::sin(seconds_ * kShakeRates.x), std::cos(seconds_ * kShakeRates.y)) *
+                         reach);
 }
 
 void CamiAni::StartShake() {

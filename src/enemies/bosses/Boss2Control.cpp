@@ -49,8 +49,10 @@ void Boss2Control::Arrive() {
     OpenFight();
     UbhShowcaseCtrl::instance->ShotUbh(kSlot);
     Audio::Play("boss_transform");
-    tween::MoveLocalTo(*wing1, tongggle1->LocalPosition(), {.time = kWingsOutSeconds, .ease = Ease::InOutElastic});
-    tween::MoveLocalTo(*wing2, tongggle2->LocalPosition(), {.time = kWingsOutSeconds, .ease = Ease::InOutElastic});
+    tween::MoveLocalTo(*wing1, tongggle1->LocalPosition(),
+                       {.time = kWingsOutSeconds, .ease = Ease::InOutElastic});
+    tween::MoveLocalTo(*wing2, tongggle2->LocalPosition(),
+                       {.time = kWingsOutSeconds, .ease = Ease::InOutElastic});
     Run(HideSprite());
 }
 

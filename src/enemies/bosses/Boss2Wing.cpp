@@ -18,7 +18,8 @@ constexpr int kOtherWingSlot = 3;
 void Boss2Wing::OnEnable() {
     tween::Stop(Object());
     Object().SetLocalPosition(folded_);
-    After(kSecondsToFire, [this] { UbhShowcaseCtrl::instance->ShotUbh(id == 1 ? kFirstWingSlot : kOtherWingSlot); });
+    After(kSecondsToFire,
+          [this] { UbhShowcaseCtrl::instance->ShotUbh(id == 1 ? kFirstWingSlot : kOtherWingSlot); });
 }
 
 void Boss2Wing::OnContactBegin(Collider& other) {

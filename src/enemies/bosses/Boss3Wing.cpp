@@ -24,7 +24,8 @@ void Boss3Wing::OnEnable() {
     BossWing::OnEnable();
     Object().SetLocalPosition(docked_);
     const Vec2 at = Object().Position();
-    tween::MoveTo(Object(), {at.x < 0.0f ? -kStationX : kStationX, at.y + kStationLift}, {.time = kFlyOutSeconds});
+    tween::MoveTo(Object(), {at.x < 0.0f ? -kStationX : kStationX, at.y + kStationLift},
+                  {.time = kFlyOutSeconds});
     UbhShowcaseCtrl::instance->ShotUbh(Slot());
 }
 

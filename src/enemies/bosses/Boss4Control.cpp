@@ -19,7 +19,8 @@ namespace {
 constexpr int kBodySlot = 7;
 constexpr int kLeftWingSlot = 8;
 constexpr int kRightWingSlot = 9;
-constexpr BossSheet kSheet{HostileKind::Boss, EnemyStats::kFirstBossRow + 3, {100, 150}, 2.0f, kBodySlot, kRightWingSlot};
+constexpr BossSheet kSheet{HostileKind::Boss, EnemyStats::kFirstBossRow + 3, {100, 150}, 2.0f, kBodySlot,
+                           kRightWingSlot};
 
 constexpr int kToughness = 10;  // Times the table's health and defence.
 constexpr int kTutorialCoins = 50;

@@ -11,7 +11,9 @@ public:
 
     // Shows the bar, unless the health is full.
     void Show(float health, float fullHealth);
-    void Show(int health, int fullHealth) { Show(static_cast<float>(health), static_cast<float>(fullHealth)); }
+    void Show(int health, int fullHealth) {
+        Show(static_cast<float>(health), static_cast<float>(fullHealth));
+    }
     void Hide() { Object().SetActive(false); }
 
     void OnCreate() override;

@@ -85,7 +85,8 @@ void Hostile::Recover() {
 
 void Hostile::WatchAreaSkill() {
     if (onStayDmg) return;
-    if (profile_.fearsWingman && IsTutorialLevel() ? WingmanSkillOn() : AreaSkillOn()) ActiveDmgByDarkBuster();
+    if (profile_.fearsWingman && IsTutorialLevel() ? WingmanSkillOn() : AreaSkillOn())
+        ActiveDmgByDarkBuster();
 }
 
 float Hostile::Points(const Damage& damage) const {

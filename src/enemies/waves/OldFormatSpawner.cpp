@@ -36,8 +36,8 @@ struct Station {
     std::string_view evenCaptainExit;  // Of codes 32 and 34.
 };
 constexpr std::array<Station, 1> kAlone{{{0.0f, "Path24", "Path24End", "Path24End"}}};
-constexpr std::array<Station, 2> kPair{{{-1.2f, "Path25-1", "Path25-1End", "Path27-1End"},
-                                        {1.2f, "Path25-2", "Path25-2End", "Path27-2End"}}};
+constexpr std::array<Station, 2> kPair{
+    {{-1.2f, "Path25-1", "Path25-1End", "Path27-1End"}, {1.2f, "Path25-2", "Path25-2End", "Path27-2End"}}};
 constexpr std::array<Station, 3> kTrio{{{-1.5f, "Path26-1", "Path26-1End", "Path26-1End"},
                                         {0.0f, "Path26-2", "Path26-2End", "Path26-2End"},
                                         {1.5f, "Path26-3", "Path26-3End", "Path26-3End"}}};
@@ -68,7 +68,8 @@ void OldFormatSpawner::OnStart() {
     timeNextWave = kFirstWaveSeconds;
     indexEnemy = ValueFor(pace_.difficultyByLevel, Constants::currentLevel);
     // An online match loads no level of its own, and may be the first battle since the launch.
-    if (IsOnlineMatch() && LoadJson::instance->pathList.empty()) LoadJson::instance->LoadJsonDataLevel("endless");
+    if (IsOnlineMatch() && LoadJson::instance->pathList.empty())
+        LoadJson::instance->LoadJsonDataLevel("endless");
 }
 
 void OldFormatSpawner::OnUpdate() {
@@ -147,7 +148,8 @@ void OldFormatSpawner::CreateCaptains() {
     for (const Station& station : StationsFor(enemyNumber)) {
         const std::string_view exit = enemyType % 2 == 0 ? station.evenCaptainExit : station.captainExit;
         if (!CheckPath(station.captainPath) || !CheckPath(exit)) continue;
-        TakeCaptain(enemyType).SetInfo(Object().Position(), std::string(station.captainPath), std::string(exit));
+        TakeCaptain(enemyType).SetInfo(Object().Position(), std::string(station.captainPath),
+                                       std::string(exit));
         timeNextWave = kCaptainGap;
     }
 }

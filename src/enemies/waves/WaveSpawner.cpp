@@ -1,7 +1,7 @@
 #include "enemies/waves/WaveSpawner.h"
 
-#include <utility>
 #include <fmt/format.h>
+#include <utility>
 
 #include "battle/GamePlayEventListener.h"
 #include "battle/pools/GameManager.h"

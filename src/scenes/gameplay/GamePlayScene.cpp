@@ -8,6 +8,7 @@
 #include "battle/pools/GameManager.h"
 #include "battle/pools/ObjectPoolerManager.h"
 #include "platform/render/Camera.h"
+#include "scenes/gameplay/enemies/AddEnemies.h"
 #include "scenes/gameplay/interface/BattleInterface.h"
 #include "scenes/gameplay/world/Playfield.h"
 #include "ui/skin/Skin.h"
@@ -51,7 +52,7 @@ void Build(SceneObject& root) {
     AddShortagePopups(stage);
 
     // TODO(craft): AddCraft(stage);
-    // TODO(enemies): AddEnemies(stage);
+    AddEnemies(stage);
     PlacePooledObjects(stage);
 }
 

@@ -10,6 +10,7 @@
 #include "enemies/waves/WaveEndless.h"
 #include "enemies/waves/WaveManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "scenes/gameplay/BattleStage.h"
 #include "scenes/gameplay/enemies/Bosses.h"
 #include "scenes/gameplay/enemies/EnemyFire.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr Vec2 kSpawnerPosition{0.0f, 6.0f};
 
 template <class Spawner>
-SceneObject& AddSpawner(SceneObject& parent, std::string name, const std::array<Ref<SceneObject>, 4>& bosses) {
+SceneObject& AddSpawner(SceneObject& parent, std::string name,
+                        const std::array<Ref<SceneObject>, 4>& bosses) {
     SceneObject& object = AddSwitchedOff(parent, std::move(name), kSpawnerPosition);
     auto& spawner = object.Add<Spawner>();
     spawner.enemyList = {object.AddChild("enemyHeading")};
@@ -38,10 +40,13 @@ void AddCameraShake(SceneObject& camera) {
     camera.Add<CamiAni>()._ani = shake;
 }
 
-// A strip along the top of the screen, so that shots don't kill what hasn't come into view.
+// A strip along the top of the screen, so that shots don't kill what hasn't come into view. It has a
+// layer of its own that enemy bullets don't meet: those from above would come down looking dangerous.
 void AddHarmlessZone(SceneObject& parent) {
+    constexpr const char* kLayer = "ShotLimit";
+    Physics::EnableContacts(kLayer, layer::kPlayerShot);
     SceneObject& zone = parent.AddChild("boundary3", {0.0f, 4.5f});
-    zone.Add<BoxCollider>(layer::kBoundary, Vec2(8.0f, 0.5f));
+    zone.Add<BoxCollider>(kLayer, Vec2(8.0f, 0.5f));
     zone.Add<Boundary3Control>();
 }
 
@@ -61,8 +66,9 @@ void AddEnemies(BattleStage& stage) {
     setup.pathListNew = AddPathGroup(group, "pathListNew", "new_format");
     setup.waveManagerNew = AddSpawner<WaveManager>(group, "waveManagerNew", bosses);
     setup.pathList = AddPathGroup(group, "pathList", "old_format");
-    setup.waveManager = IsEndlessBattle() && !IsOnlineMatch() ? AddSpawner<WaveEndless>(group, "waveManager", bosses)
-                                                              : AddSpawner<WaveControl>(group, "waveManager", bosses);
+    setup.waveManager = IsEndlessBattle() && !IsOnlineMatch()
+                            ? AddSpawner<WaveEndless>(group, "waveManager", bosses)
+                            : AddSpawner<WaveControl>(group, "waveManager", bosses);
 }
 
 }  // namespace morvane::scenes

@@ -48,7 +48,8 @@ SceneObject& AddRigForm(SceneObject& boss, std::string name, std::string_view an
 
 // The sprite is of the right wing.
 SceneObject& AddWingPicture(SceneObject& boss, Sprite sprite, float side, Vec2 at) {
-    SceneObject& wing = AddPicture(boss, side == kLeft ? "wing1" : "wing2", sprite, order::kBoss, {side * at.x, at.y});
+    SceneObject& wing =
+        AddPicture(boss, side == kLeft ? "wing1" : "wing2", sprite, order::kBoss, {side * at.x, at.y});
     wing.SetScale({side, 1.0f});
     return wing;
 }
@@ -111,7 +112,8 @@ SceneObject& AddBoss3Wing(const Yard& yard, SceneObject& boss, int id, float sid
     MakeRoundTarget(object, ListTag::TAG_BOSS3, 0.4f);
     MountEmitter(yard.launcher, 4 + id, pattern, object, {0.0f, -0.55f});
 
-    SceneObject& trough = AddPicture(object, "heathbar", "enemies/bar_back", order::kHealthBar, {0.0f, 0.78f});
+    SceneObject& trough =
+        AddPicture(object, "heathbar", "enemies/bar_back", order::kHealthBar, {0.0f, 0.78f});
     trough.SetScale({1.5f, 1.25f});
     auto& bar = trough.Add<ProgressBar>();
     bar.fill = trough.Add<Image>("enemies/bar_fill");
@@ -175,8 +177,10 @@ SceneObject& AddBoss4(const Yard& yard) {
 
 }  // namespace
 
-std::array<Ref<SceneObject>, 4> AddBosses(BattleStage& stage, SceneObject& parent, UbhShowcaseCtrl& launcher) {
-    const Yard yard{parent, launcher, AddWarningBanner(*stage.bannerLayer), AddBossBarRack(*stage.bannerLayer)};
+std::array<Ref<SceneObject>, 4> AddBosses(BattleStage& stage, SceneObject& parent,
+                                          UbhShowcaseCtrl& launcher) {
+    const Yard yard{parent, launcher, AddWarningBanner(*stage.bannerLayer),
+                    AddBossBarRack(*stage.bannerLayer)};
     return {AddBoss1(yard), AddBoss2(yard), AddBoss3(yard), AddBoss4(yard)};
 }
 

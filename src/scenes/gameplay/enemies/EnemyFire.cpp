@@ -1,7 +1,7 @@
 #include "scenes/gameplay/enemies/EnemyFire.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 #include "battle/BattleLayers.h"
 #include "battle/ListTag.h"
@@ -39,12 +39,22 @@ constexpr auto kPatternBullets = std::to_array<PatternBullet>({
 // serve the second and third of a squad.
 constexpr int kFirstLooseSlot = 10;
 constexpr auto kLoosePatterns = std::to_array<std::string_view>({
-    "captain1", "captain1_escort", "captain2", "captain2_escort", "captain3", "captain4", "captain5",
-    "subboss1", "subboss2_escort", "subboss2", "mine_burst",
+    "captain1",
+    "captain1_escort",
+    "captain2",
+    "captain2_escort",
+    "captain3",
+    "captain4",
+    "captain5",
+    "subboss1",
+    "subboss2_escort",
+    "subboss2",
+    "mine_burst",
 });
 
 SceneObject& Bullet(SceneObject& parent, std::string_view sprite, std::string_view tag) {
-    SceneObject& bullet = AddPicture(parent, std::string(sprite), fmt::format("enemies/{}", sprite), order::kEnemyShot);
+    SceneObject& bullet =
+        AddPicture(parent, std::string(sprite), fmt::format("enemies/{}", sprite), order::kEnemyShot);
     bullet.SetTag(tag);
     return bullet;
 }
@@ -85,7 +95,8 @@ UbhShowcaseCtrl& AddEnemyFire(BattleStage& stage, SceneObject& parent) {
     return launcher;
 }
 
-void MountEmitter(UbhShowcaseCtrl& launcher, int slot, std::string_view pattern, SceneObject& mount, Vec2 at) {
+void MountEmitter(UbhShowcaseCtrl& launcher, int slot, std::string_view pattern, SceneObject& mount,
+                  Vec2 at) {
     SceneObject& object = AddSwitchedOff(mount, fmt::format("slot{}", slot), at);
     object.Add<Emitter>(pattern);
     launcher._GoShotCtrlList.at(static_cast<std::size_t>(slot)) = object;

@@ -60,7 +60,8 @@ HealthBar& AddHealthBar(SceneObject& owner, float height) {
 SceneObject& AddDangerLine(SceneObject& parent, std::string name, Vec2 at, float width) {
     constexpr float kLength = 9.0f;
     const Sprite laser("enemies/laser");
-    SceneObject& line = AddPicture(parent, std::move(name), laser, order::kEnemyBeam, at - Vec2(0.0f, kLength / 2));
+    SceneObject& line =
+        AddPicture(parent, std::move(name), laser, order::kEnemyBeam, at - Vec2(0.0f, kLength / 2));
     line.SetScale(Vec2(width, kLength) * kPixelsPerUnit / laser.Size());
     auto& picture = line.Get<SpriteRenderer>();
     picture.additive = true;

@@ -18,7 +18,8 @@ class Rig;
 namespace morvane::scenes {
 
 SceneObject& AddSwitchedOff(SceneObject& parent, std::string name, Vec2 at = Vec2(0.0f));
-SceneObject& AddPicture(SceneObject& parent, std::string name, Sprite sprite, int order, Vec2 at = Vec2(0.0f));
+SceneObject& AddPicture(SceneObject& parent, std::string name, Sprite sprite, int order,
+                        Vec2 at = Vec2(0.0f));
 Rig& ShowRig(SceneObject& object, std::string_view rig, std::string_view animation, int order);
 
 // Makes it a target of the player's fire and a danger to the craft.

@@ -1,7 +1,7 @@
 #include "scenes/gameplay/enemies/EnemyTemplates.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 #include "battle/BattleLayers.h"
 #include "battle/ListTag.h"
@@ -30,7 +30,8 @@ namespace {
 
 std::vector<Sprite> NumberedSprites(std::string_view stem, int count) {
     std::vector<Sprite> sprites;
-    for (int number = 1; number <= count; ++number) sprites.emplace_back(fmt::format("enemies/{}{}", stem, number));
+    for (int number = 1; number <= count; ++number)
+        sprites.emplace_back(fmt::format("enemies/{}{}", stem, number));
     return sprites;
 }
 

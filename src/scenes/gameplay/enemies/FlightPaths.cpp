@@ -1,9 +1,9 @@
 #include "scenes/gameplay/enemies/FlightPaths.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 #include <utility>
 #include <vector>
-#include <fmt/format.h>
 
 #include "enemies/waves/PathGroup.h"
 #include "platform/animation/NamedPath.h"
