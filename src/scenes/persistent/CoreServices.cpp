@@ -7,7 +7,7 @@
 #include "core/tables/LoadJsonQuest.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "core/tables/LoadJsonUpgradeItem.h"
-#include "ui/CoreMessages.h"
+#include "ui/SaveNotices.h"
 
 namespace morvane::scenes {
 
@@ -20,7 +20,7 @@ void AddCoreServices(SceneObject& root) {
     root.AddChild("LoadJsonQuest").Add<LoadJsonQuest>();
     root.AddChild("LoadJsonAchievement").Add<LoadJsonAchievement>();
     root.AddChild("PlayerPrefController").Add<PlayerPrefController>();
-    root.AddChild("CoreMessages").Add<CoreMessages>();
+    root.AddChild("SaveNotices").Add<SaveNotices>();
 }
 
 }  // namespace morvane::scenes
