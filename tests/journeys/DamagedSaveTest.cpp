@@ -36,7 +36,7 @@ TEST_F(DamagedSaveTest, ThePlayerKeepsTheirProgressAndIsToldOnceAtTheMenu) {
 
     Open("Menu");
     ASSERT_TRUE(KESHNotify::IsShowing());
-    EXPECT_THAT(KESHNotify::mIns->mTextDes->Content(), testing::HasSubstr("damaged"));
+    EXPECT_THAT(KESHNotify::mIns->mTextDes->GetText(), testing::HasSubstr("damaged"));
     KESHNotify::mIns->runBtnOk();
     Open("Menu");
     EXPECT_FALSE(KESHNotify::IsShowing());
