@@ -1,7 +1,7 @@
 #include "ui/PopupManager.h"
 
+#include "platform/scene/Persistent.h"
 #include "platform/scene/Scenes.h"
-#include "platform/scene/Singleton.h"
 #include "ui/KESHNotify.h"
 #include "ui/StringManager.h"
 
@@ -13,7 +13,7 @@ constexpr float kMenuLoadSeconds = 1.0f;
 }  // namespace
 
 void PopupManager::OnCreate() {
-    RegisterPersistent(instance, *this);
+    ClaimPersistent(instance, *this);
 }
 
 void PopupManager::ShowPopup(std::string_view title, std::string_view content, TYPE_POPUP type) {

@@ -1,7 +1,7 @@
 #include "ui/SceneFading.h"
 
+#include "platform/scene/Persistent.h"
 #include "platform/scene/Scenes.h"
-#include "platform/scene/Singleton.h"
 #include "platform/widgets/Image.h"
 
 namespace morvane {
@@ -14,7 +14,7 @@ constexpr float kNearlyClear = 0.04f;
 }  // namespace
 
 void SceneFading::OnCreate() {
-    if (!RegisterPersistent(Instance, *this)) return;
+    if (!ClaimPersistent(Instance, *this)) return;
     SetEnabled(false);
     Scenes::Loaded().Connect(this, [this](std::string_view name) {
         // Whichever scene came, it must not stay behind a black screen.

@@ -3,7 +3,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Clock.h"
-#include "platform/scene/Singleton.h"
+#include "platform/scene/Persistent.h"
 #include "platform/storage/Settings.h"
 #include "platform/widgets/Button.h"
 
@@ -23,7 +23,7 @@ void PlayClip(AudioSource& source, const std::string& clip) {
 }  // namespace
 
 void SoundController::OnCreate() {
-    if (!RegisterPersistent(instance, *this)) return;
+    if (!ClaimPersistent(instance, *this)) return;
     isAudio = Settings::GetInt(kSoundKey, 1) == 1;
     PlaySound(kMenuMusic);
     Button::anyClicked.Connect(this, [this](Button&) { mmmButtonClick(); });
