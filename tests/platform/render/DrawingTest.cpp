@@ -70,7 +70,7 @@ TEST_F(Drawing, AdditiveAndFadedSpritesBlendInOneBatch) {
 TEST_F(Drawing, AlternatingAtlasesShareBatchesUnlessTheyOverlap) {
     for (int i = 0; i < 10; ++i)
         Square(canvas, {0, 45 * i - 300}, kRed, 0, i % 2 ? "other/white" : "probe/white");
-    Step();
+    Frames();
     EXPECT_EQ(Renderer::Measure().drawCalls, 2);
 
     Square(canvas, {0, -255}, kGreen, 0, "probe/white");
@@ -83,7 +83,7 @@ TEST_F(Drawing, StripsLoopOrHoldTheirLastFrame) {
     auto& once = Square(root, {1, 0}, kWhite, 0, "probe/strip");
     once.framesPerSecond = 1;
     once.loop = false;
-    Step(4 * 60 + 30);
+    Frames(4 * 60 + 30);
     EXPECT_EQ(ColorsAt({{0, 0}, {100, 0}}), "00ff00 0000ff");
 }
 
@@ -129,7 +129,7 @@ TEST_F(Drawing, TilesRepeatAndScrollDownAndBeamsJoinTheirEnds) {
 
 TEST_F(Drawing, PicturesComeFromBytesAndBadOnesAreRefused) {
     Square(root, {0, 0}, kGreen);
-    Step();
+    Frames();
     const std::string png = Renderer::CapturePng(0.5f);
     const Picture picture = Picture::Decode(png);
     EXPECT_EQ(picture.Size(), Vec2(240, 400));

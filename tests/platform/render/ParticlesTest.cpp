@@ -30,11 +30,11 @@ TEST_F(ParticlesTest, ABurstWaitsDiesAndPlaysAgainWithoutTouchingTheGamesRandomS
 
     for (int play = 0; play < 2; ++play) {
         particles.Object().SetActive(true);
-        Step(28);
+        Frames(28);
         EXPECT_EQ(particles.Count(), 0);
-        Step(5);
+        Frames(5);
         EXPECT_EQ(particles.Count(), 12);
-        Step(40);
+        Frames(40);
         EXPECT_FALSE(particles.Object().Active());
     }
     EXPECT_EQ(Random::Bits(), untouched);
@@ -44,7 +44,7 @@ TEST_F(ParticlesTest, ALoopStaysWithinItsCapacityAndStandsStillWithTime) {
     Particles& particles = Add(R"("burst":5, "rate":20, "duration":0.4, "loop":true, "life":1)");
     int most = 0;
     for (int frame = 0; frame < 600; ++frame) {
-        Step();
+        Frames();
         most = std::max(most, particles.Count());
     }
     EXPECT_NEAR(most, 20 + 3 * 5, 1);
@@ -52,17 +52,17 @@ TEST_F(ParticlesTest, ALoopStaysWithinItsCapacityAndStandsStillWithTime) {
 
     particles.Stop();
     Time::SetScale(0);
-    Step(120);
+    Frames(120);
     EXPECT_TRUE(particles.IsPlaying());
     particles.realTime = true;
-    Step(62);
+    Frames(62);
     EXPECT_FALSE(particles.IsPlaying());
 }
 
 TEST_F(ParticlesTest, ParticlesFlyAndStayBehindUnlessLocal) {
     Particles& particles = Add(R"("burst":1, "life":2, "speed":200, "angle":0, "drag":1, "gravity":[0,-300],
                                   "size":0.2, "colors":["#ff0000", "#00ff00", "#00ff00", "#0000ff"])");
-    Step(61);
+    Frames(61);
     particles.Object().SetPosition({0, 2});
     // After a second: 200 (1 - 1/e) across and 300 / e down.
     EXPECT_EQ(ColorsAt({{126, -110}, {126, 90}}), "00ff00 000000");
@@ -74,9 +74,15 @@ TEST_F(ParticlesTest, AMalformedFileIsAFaultAndShowsNothing) {
     const Resources::Override file("particles/bad",
                                    R"({"emitters":[{"sprite":"probe/white","burst":3,"life":0}]})");
     auto& particles = root.AddChild("particles").Add<Particles>("bad");
-    Step();
+    Frames();
     EXPECT_FALSE(particles.IsPlaying());
     EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("particles/bad")));
+}
+
+TEST_F(ParticlesTest, EveryShippedEffectLoadsWithItsSprites) {
+    for (const auto& file : std::filesystem::directory_iterator(Resources::Root() / "particles")) {
+        EXPECT_FALSE(ParticleEffect::Named(file.path().stem().string()).emitters.empty()) << file.path();
+    }
 }
 
 }  // namespace

@@ -3,39 +3,21 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Log.h"
-#include "platform/base/PerRun.h"
-#include "platform/input/Input.h"
 #include "platform/render/Atlases.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/World.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/Pointer.h"
 #include "platform/widgets/Rect.h"
+#include "support/EngineTest.h"
 
 namespace morvane {
 
 // An empty world and a canvas, with the sprites of ./art as the packer built them.
-class Stage : public testing::Test {
+class Stage : public EngineTest {
 protected:
     Stage() {
         Atlases::Load(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "atlases");
-        ResetRunState();
-        Time::Start();
         canvas.Add<Canvas>();
-    }
-    ~Stage() override { EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty()); }
-    static void TearDownTestSuite() { Renderer::Stop(); }
-
-    void Step(int frames = 1) {
-        for (; frames > 0; --frames) {
-            Time::BeginFrame();
-            Input::BeginFrame();
-            Pointer::Dispatch();
-            world.Update();
-            world.Animate();
-            world.DeleteDestroyed();
-        }
     }
 
     template <class T, class... Args>
@@ -46,8 +28,8 @@ protected:
     }
 
     // What the screen shows at some points, as "rrggbb rrggbb ...".
-    std::string ColorsAt(std::initializer_list<Vec2> points) {
-        world.Start();
+    static std::string ColorsAt(std::initializer_list<Vec2> points) {
+        Wake();
         const Picture capture = Picture::Decode(Renderer::CapturePng());
         std::string colors;
         for (const Vec2 point : points) {
@@ -59,8 +41,7 @@ protected:
         return colors;
     }
 
-    World world;
-    SceneObject& root = world.SceneRoot();
+    SceneObject& root = Scenes::Root();
     SceneObject& canvas = root.AddChild("canvas");
 };
 

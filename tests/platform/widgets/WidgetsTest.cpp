@@ -1,7 +1,9 @@
+#include "platform/input/Input.h"
 #include "platform/render/Stage.h"
 #include "platform/widgets/Group.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Pointer.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
@@ -35,19 +37,19 @@ protected:
     }
 
     void Press(Vec2 point) {
-        Step();
+        Frames();
         Input::FeedPress(point);
-        Step();
+        Frames();
     }
     void Release(Vec2 point) {
         Input::FeedRelease(point);
-        Step();
+        Frames();
     }
     void Drag(Vec2 from, Vec2 to, int frames = 10) {
         Press(from);
         for (int frame = 1; frame <= frames; ++frame) {
             Input::FeedMove(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
-            Step();
+            Frames();
         }
         Release(to);
     }
@@ -87,7 +89,7 @@ TEST_F(Widgets, AClickNeedsPressAndReleaseOnTheSameUsableButton) {
 
     Press({0, 100});
     canvas.DestroyChildren();
-    Step();
+    Frames();
     Release({0, 100});
     EXPECT_EQ(events, "*a*a");
 }
@@ -151,7 +153,7 @@ TEST_F(Widgets, ADragThatStartsOnAButtonScrollsAndCoasts) {
     Drag({0, 50}, {30, 110}, 3);
     EXPECT_EQ(events, "a(---)");
     Time::SetScale(0);
-    Step(200);
+    Frames(200);
     EXPECT_GT(view.content->LocalPosition().y, 200);
     EXPECT_EQ(view.content->LocalPosition().x, 0);
     EXPECT_EQ(view.velocity, Vec2(0));
@@ -163,14 +165,14 @@ TEST_F(Widgets, AListKeepsToItsEndsAndHidesWhatIsOutside) {
     auto& label = far.Object().Add<Text>("far");
     Drag({0, 90}, {0, -90});
     EXPECT_LT(view.content->LocalPosition().y, 0);
-    Step(90);
+    Frames(90);
     EXPECT_EQ(view.content->LocalPosition().y, 0);
     EXPECT_EQ(view.Scroll().y, 1);
     EXPECT_FALSE(Pointer::Reaches(far.Object()));
     EXPECT_THAT(Pointer::VisibleTexts(), testing::IsEmpty());
 
     Input::FeedWheel(-99);
-    Step();
+    Frames();
     EXPECT_EQ(view.content->LocalPosition().y, 800);
     view.SetScroll({0, 0.75f});
     EXPECT_EQ(view.content->LocalPosition().y, 200);
@@ -206,7 +208,7 @@ TEST_F(Widgets, AnInputFieldTakesWholeLettersWhileItHasTheKeyboard) {
     field.maxLength = 3;
     const auto type = [&](std::string_view text) {
         Input::FeedText(text);
-        Step();
+        Frames();
     };
     type("x");
     Tap({0, 0});
@@ -224,9 +226,9 @@ TEST_F(Widgets, AProgressBarEasesToItsPercentage) {
     bar.fill = bar.Object().Add<Image>();
     bar.JumpTo(100);
     bar.SetPercent(-20);
-    Step(3);
+    Frames(3);
     EXPECT_THAT(bar.fill->fill, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.9f)));
-    Step(90);
+    Frames(90);
     EXPECT_EQ(bar.fill->fill, 0);
 }
 

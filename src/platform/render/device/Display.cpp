@@ -4,6 +4,14 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL unloads the OpenGL driver with the last window, and the leak checker would then report all that
+// the driver's globals held. Under the sanitizers, libraries stay loaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace morvane {
 namespace {
 
@@ -25,7 +33,7 @@ Sdl<SDL_Window> MakeWindow(const std::optional<std::string>& title) {
         if (scale > 1.0f) scale = std::floor(scale * 2.0f) / 2.0f;
     }
     const glm::ivec2 size(kScreenSize * scale);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Depth is settled by sorting.
     const Uint32 flags = title ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     Sdl<SDL_Window> window(SDL_CreateWindow(title.value_or("").c_str(), SDL_WINDOWPOS_CENTERED,
                                             SDL_WINDOWPOS_CENTERED, size.x, size.y,
