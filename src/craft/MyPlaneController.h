@@ -17,7 +17,7 @@ class PowerUps;
 class Text;
 
 // The player's craft: it flies in, follows the pointer, fires by itself, takes damage and dies.
-// What it picks up is handed to PowerUps.
+// What it picks up is handed to PowerUps. Its guns are in weapons/CraftWeapon.cpp.
 class MyPlaneController : public Component {
 public:
     using Points = std::vector<Ref<SceneObject>>;
@@ -91,6 +91,8 @@ public:
     // Adds HP, up to the maximum, and shows it.
     void Heal(float amount);
     void UpdateShield(float mount);
+    // Switches the bubble off and empties its bar.
+    void DropShield();
     void OnReduceHP();
     // Pays for the coin that `other` belongs to.
     void SubCoin(Collider& other, int ratio);
@@ -98,6 +100,8 @@ public:
     // Returns to the craft's own weapon, at the rates of its level.
     void CheckBullet();
     void AdjustFireRate();
+    // The rates alone, whatever weapon is in use.
+    void ResetRates();
     // The muzzles of a craft, from 1.
     Points& Muzzles(int craft);
 
@@ -109,6 +113,7 @@ public:
     void OnContactStay(Collider& other) override;
 
 private:
+    void ChooseLook();
     void Drag();
     void FlyIn();
     void Die();
@@ -123,6 +128,7 @@ private:
     bool StrikeOrBreakShield(float loss);
     void Lose(float loss);
     void ShowHurt();
+    bool Invulnerable() const;
 
     double nextFire = 0.0;
     double nextFireRocket = 0.0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "battle/Cooldown.h"
 #include "platform/scene/Component.h"
 
 namespace morvane {
@@ -32,6 +33,7 @@ public:
     float cooldown = 0.0f;
     float timeAction = 0.0f;
     float speedAttackAdd = 0.0f;  // share of the bullet speed
+    float currentSpeedAttack = 0.0f;  // the bullet speed that the boost returns to
     float extraGold = 0.0f;       // share of each coin
     int numberRocket = 0;
     float hpRestore = 0.0f;  // share of the maximum HP
@@ -57,13 +59,10 @@ public:
     void OnUpdate() override;
 
 private:
-    Image* CooldownImage() const;
-    bool CoolingDown() const;
     bool TryUse();
     Task ShowForAWhile(Ref<SceneObject> effect);
 
-    float currentSpeedAttack = 0.0f;
-    float timeCountDown = 0.0f;
+    Cooldown timeCountDown;
 };
 
 }  // namespace morvane

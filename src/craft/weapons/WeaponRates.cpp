@@ -28,7 +28,6 @@ constexpr Weapon kWeapons[] = {
     {.key = "Bullet11", .bulletSpeed = 7.5f, .interval = 0.2f, .splittingInterval = 0.7f},
     {.key = "Bullet12", .bulletSpeed = 7.5f, .interval = 0.2f, .splittingInterval = 0.4f},
 };
-constexpr int kSplittingLevel = 5;
 constexpr int kLevelsPerSpeedUnit = 10;
 
 // By weapon stage.

@@ -15,6 +15,8 @@ inline constexpr std::string_view kWaveWeapon = "Dan6";
 inline constexpr int kBeamCraft = 9;
 inline constexpr int kPhoenixCraft = 11;
 inline constexpr int kDarkBusterCraft = 12;
+// From this level the last two fire one large shot that splits.
+inline constexpr int kSplittingLevel = 5;
 
 // Weapons and looks grow in four stages of two levels each; this is the stage, from 0.
 constexpr std::size_t WeaponStage(int level) {
@@ -34,7 +36,7 @@ std::optional<WeaponRates> RatesOf(int craft, int level);
 
 // How many of its beams craft 9 lights, and how long it then waits.
 struct BeamBurst {
-    int beams;
+    std::size_t beams;
     float seconds;
 };
 BeamBurst BeamBurstOf(int level);

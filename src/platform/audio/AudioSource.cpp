@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/Mixer.h"
 
 namespace morvane {
@@ -11,6 +12,10 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     Mixer::Current().Stop(this);
+}
+
+void AudioSource::PlayOneShot(std::string_view effect, float volumeScale) const {
+    Audio::Play(effect, volume * volumeScale);
 }
 
 void AudioSource::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Component.h"
 
@@ -21,6 +22,8 @@ public:
 
     void Play();
     void Stop();
+    // Plays an effect beside its own clip, cutting nothing off.
+    void PlayOneShot(std::string_view effect, float volumeScale = 1.0f) const;
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }
