@@ -3,8 +3,8 @@
 #include "battle/BattleMode.h"
 #include "battle/BattleSettings.h"
 #include "battle/ListTag.h"
-#include "battle/effects/CoinEffControl.h"
 #include "battle/UITextControl.h"
+#include "battle/effects/CoinEffControl.h"
 #include "battle/effects/ExplosionControl.h"
 #include "battle/pools/GameManager.h"
 #include "core/Constants.h"
@@ -269,7 +269,8 @@ void MyPlaneController::SubCoin(Collider& other, int ratio) {
         value += static_cast<int>(SkillRankController::instance->extraGold * static_cast<float>(value));
     }
     Constants::mGoldGetInGame += value;
-    if (UITextControl::instance) UITextControl::instance->mGoldGetInGame->SetNumber(Constants::mGoldGetInGame);
+    if (UITextControl::instance)
+        UITextControl::instance->mGoldGetInGame->SetNumber(Constants::mGoldGetInGame);
     Constants::AddCoin(value);
 }
 

@@ -105,7 +105,8 @@ bool SkillRankController::TryUse() {
 void SkillRankController::ActiveRocket() {
     if (!TryUse()) return;
     for (int i = 0; i < numberRocket; ++i) {
-        const Vec2 rocketPos{Random::Range(kStrikeFrom.x, kStrikeTo.x), Random::Range(kStrikeFrom.y, kStrikeTo.y)};
+        const Vec2 rocketPos{Random::Range(kStrikeFrom.x, kStrikeTo.x),
+                             Random::Range(kStrikeFrom.y, kStrikeTo.y)};
         posSkillRocket->SetPosition(rocketPos);
         Log::Debug("posSpawnRocket:({:.1f}, {:.1f})", rocketPos.x, rocketPos.y);
         SceneObject& rocket = ObjectPoolerManager::Instance->bulletSkillRocket->GetPooledObject();

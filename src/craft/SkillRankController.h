@@ -32,9 +32,9 @@ public:
     SkillType typeSkill = SkillType::RESTORE_HP;
     float cooldown = 0.0f;
     float timeAction = 0.0f;
-    float speedAttackAdd = 0.0f;  // share of the bullet speed
+    float speedAttackAdd = 0.0f;      // share of the bullet speed
     float currentSpeedAttack = 0.0f;  // the bullet speed that the boost returns to
-    float extraGold = 0.0f;       // share of each coin
+    float extraGold = 0.0f;           // share of each coin
     int numberRocket = 0;
     float hpRestore = 0.0f;  // share of the maximum HP
     float hpSteal = 0.0f;    // HP for each kill

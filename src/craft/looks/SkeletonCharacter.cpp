@@ -10,7 +10,6 @@
 namespace morvane {
 namespace {
 
-constexpr int kGrownLevel = 5;
 constexpr int kCraftWithOneLook = 3;
 
 struct BeamWidth {
@@ -30,7 +29,8 @@ void SkeletonCharacter::OnStart() {
     if (IsTutorialLevel()) return skeleton->Loop(level2Anim);
 
     const int level = MyPlaneController::instance->level;
-    if (Constants::currentPlane != kCraftWithOneLook) skeleton->Loop(level < kGrownLevel ? level1Anim : level2Anim);
+    if (Constants::currentPlane != kCraftWithOneLook)
+        skeleton->Loop(level < kGrownLevel ? level1Anim : level2Anim);
     if (Constants::currentPlane != kBeamCraft) return;
     for (const auto& width : kBeamWidths) {
         if (level >= width.fromLevel) laserPlane9->SetScale(width.scale);

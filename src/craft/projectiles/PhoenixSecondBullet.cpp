@@ -9,8 +9,9 @@ namespace morvane {
 namespace {
 
 constexpr float kTurnShare = 0.2f;
-constexpr std::string_view kPrey[] = {ListTag::TAG_ENEMY, ListTag::TAG_CAPTAIN, ListTag::TAG_MINIBOSS, ListTag::TAG_BOSS1,
-                                      ListTag::TAG_BOSS2, ListTag::TAG_BOSS3,   ListTag::TAG_BOSS4};
+constexpr std::string_view kPrey[] = {ListTag::TAG_ENEMY, ListTag::TAG_CAPTAIN, ListTag::TAG_MINIBOSS,
+                                      ListTag::TAG_BOSS1, ListTag::TAG_BOSS2,   ListTag::TAG_BOSS3,
+                                      ListTag::TAG_BOSS4};
 
 }  // namespace
 

@@ -193,7 +193,8 @@ void FireCraftVolley(int craft, int level, std::span<const Ref<SceneObject>> muz
     FireVolley(kCraftShots, craft, level, {}, muzzles);
 }
 
-void FireDroneVolley(int kind, int level, const SceneObject& drone, std::span<const Ref<SceneObject>> muzzles) {
+void FireDroneVolley(int kind, int level, const SceneObject& drone,
+                     std::span<const Ref<SceneObject>> muzzles) {
     FireVolley(kDroneShots, kind, level, drone.Position(), muzzles);
 }
 

@@ -8,6 +8,7 @@
 #include "battle/pools/GameManager.h"
 #include "battle/pools/ObjectPoolerManager.h"
 #include "platform/render/Camera.h"
+#include "scenes/gameplay/craft/CraftBuilder.h"
 #include "scenes/gameplay/enemies/AddEnemies.h"
 #include "scenes/gameplay/interface/BattleInterface.h"
 #include "scenes/gameplay/world/Playfield.h"
@@ -51,7 +52,7 @@ void Build(SceneObject& root) {
     AddResultScreens(stage);
     AddShortagePopups(stage);
 
-    // TODO(craft): AddCraft(stage);
+    AddCraft(stage);
     AddEnemies(stage);
     PlacePooledObjects(stage);
 }
