@@ -1,6 +1,5 @@
 #include "ui/KESHNotify.h"
 
-#include "core/CoreSignals.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
@@ -14,12 +13,6 @@ void KESHNotify::OnCreate() {
     Scenes::Loaded().Connect(this, [this](std::string_view) {
         if (mBtnYes->Object().Active()) mmmHide();
     });
-    CoreSignals::questionAsked.Connect(this,
-                                       [this](std::string_view title, std::string_view text, Callback<> yes) {
-                                           runNotifyShow(title, text, std::move(yes), nullptr);
-                                       });
-    CoreSignals::messageRaised.Connect(
-        this, [this](std::string_view title, std::string_view text) { runNotifyShow(title, text, nullptr); });
 }
 
 void KESHNotify::runNotifyShow(std::string_view title, std::string_view message, Callback<> yes,
