@@ -1,0 +1,192 @@
+#include "battle/results/KESHAdsRewards.h"
+#include "battle/results/WinControl.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
+#include "support/BattleTest.h"
+
+namespace morvane {
+namespace {
+
+class BattleJourneyTest : public BattleTest {
+protected:
+    void WatchAdvert(std::string_view button) {
+        game.TapWhenReady(button);
+        game.Wait(6.0f);
+        game.TapWhenReady("advertClose");
+        game.Wait(0.2f);
+    }
+
+    void AwaitNewBattle() {
+        const Ref<GamePlayEventListener> old = Controller();
+        game.WaitUntil([old] { return !old; }, "a new battle");
+        game.Until("GamePlay");
+    }
+};
+
+TEST_F(BattleJourneyTest, AWinIsSavedEvenIfThePlayerLeavesAtOnce) {
+    Enter(2);
+    Constants::AddScore(1234);
+    Win();
+    const int craft = WinControl::instance->typeCard;
+    const int cards = std::stoi(WinControl::instance->txtNumberCard->GetText());
+    game.Relaunch();
+
+    EXPECT_EQ(Constants::GetLevelCompleted(), 2);
+    EXPECT_EQ(Constants::GetLevelStar(1), 3);
+    EXPECT_EQ(Constants::GetHighScore(1), 1234);
+    EXPECT_EQ(Constants::GetTotalHighScore(), 1234);
+    EXPECT_GT(cards, 0);
+    EXPECT_EQ(Constants::GetCardCollectPlane(craft), cards);
+    EXPECT_EQ(Constants::GetWinCount(), 2);
+}
+
+TEST_F(BattleJourneyTest, QuestsPayOnceAndAReplayLosesNoStars) {
+    LoadJsonQuest::instance->quest.listQuest = {
+        {.name = "No shield", .require = 1, .rewardInfo = "star", .detail = "without shield"},
+        {.name = "No revive", .require = 1, .reward = 70, .rewardInfo = "gold", .detail = "without save me"}};
+    Constants::SetCoin(0);
+    Constants::SetEnergy(20);
+    Enter(2);
+    Win();
+    EXPECT_EQ(Constants::GetCoin(), 70);
+
+    game.TapWhenReady("winResult/btnRetry");
+    AwaitNewBattle();
+    EXPECT_EQ(Constants::GetEnergy(), 20 - kEnergyCost);
+    game.Wait(2.5f);
+    EXPECT_TRUE(Driver::Shows("No shield (1/1)"));
+    Win();
+    game.Wait(4.0f);
+    EXPECT_EQ(Constants::countStar4Level, 2);
+    EXPECT_EQ(Constants::GetLevelStar(1), 3);
+    EXPECT_EQ(Constants::GetCoin(), 70);
+
+    game.TapWhenReady("btnNextLevel");
+    game.Until("SelectLevel");
+}
+
+TEST_F(BattleJourneyTest, ALossCompletesNothingButItsGoldCanBeMultiplied) {
+    Enter(2);
+    Constants::SetCoin(0);
+    Constants::mGoldGetInGame = 40;
+    Constants::AddScore(1234);
+    Lose();
+    EXPECT_EQ(Constants::GetLevelCompleted(), 0);
+    EXPECT_EQ(Constants::GetHighScore(1), 0);
+    EXPECT_EQ(Constants::GetLevelPlayedAmount(), 2);
+
+    WatchAdvert("loseResult/btnAdsX2");
+    EXPECT_EQ(Constants::GetCoin(), 40 * (KESHAdsRewards::mIns->xAds - 1));
+    EXPECT_FALSE(Driver::IsActive("btnAdsX2"));
+
+    game.TapWhenReady("loseResult/btnHome");
+    game.Until("Menu");
+}
+
+TEST_F(BattleJourneyTest, PaidRevivesGrowDearerAndCostStars) {
+    Enter(2);
+    Constants::SetCrystal(1 + 10 + 19);
+    for (const int left : {29, 19}) {
+        Die();
+        game.TapWhenReady("saveMePanel/save");
+        EXPECT_EQ(Constants::GetCrystal(), left);
+        EXPECT_EQ(Craft().energy, Craft().totalEnergy);
+        EXPECT_TRUE(Craft().shield->ActiveInScene());
+        EXPECT_TRUE(Constants::isRestartFire);
+        game.Wait(1.1f);
+        EXPECT_FALSE(Constants::isRestartFire);
+    }
+
+    Die();
+    game.TapWhenReady("saveMePanel/save");
+    EXPECT_EQ(Constants::GetCrystal(), 19);
+    game.TapWhenReady("okNotEnoughCrystal");
+    Constants::SetCrystal(20);
+    game.TapWhenReady("saveMePanel/save");
+    EXPECT_EQ(Constants::GetCrystal(), 0);
+
+    Win();
+    EXPECT_EQ(Constants::GetLevelStar(1), 1);
+}
+
+TEST_F(BattleJourneyTest, AnAdvertRevivesEvenAtTheLastMomentAndTheBackKeyDeclines) {
+    Enter(2);
+    const int crystals = Constants::GetCrystal();
+    Die();
+    game.Wait(8.5f);
+    WatchAdvert("btnWatchAd");
+    EXPECT_TRUE(Craft().Object().Active());
+    EXPECT_EQ(Constants::countSaveMe, 1);
+    EXPECT_EQ(Constants::GetCrystal(), crystals);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+
+    Die();
+    game.Back();
+    AwaitPanel("loseResult");
+}
+
+TEST_F(BattleJourneyTest, PauseHaltsTheBattleAndItsSettingsLast) {
+    Enter(2);
+    EXPECT_LT(Controller().rocket->Object().Position().x, 0.0f);
+    game.Back();
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    game.TapWhenReady("rightHand");
+    game.Tap("vibration");
+    game.Tap("controlType1");
+    game.Tap("resume");
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_FALSE(Constants::isGamePaused);
+    EXPECT_EQ(Settings::GetInt("Control"), 2);
+    EXPECT_EQ(Settings::GetInt("Vibration"), 1);
+    EXPECT_EQ(Settings::GetInt("ControlType", 1), 0);
+
+    Enter(3);
+    EXPECT_GT(Controller().rocket->Object().Position().x, 0.0f);
+    game.Background(1.0f);
+    EXPECT_TRUE(Driver::IsActive("pausePanel"));
+    game.Back();
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(BattleJourneyTest, ARetryNeedsTheLevelsEnergy) {
+    Enter(2);
+    Constants::SetEnergy(kEnergyCost - 1);
+    game.Tap("btpause");
+    game.TapWhenReady("pausePanel/retry");
+    EXPECT_TRUE(Controller().popupNotEnough->Active());
+    EXPECT_EQ(Constants::GetEnergy(), kEnergyCost - 1);
+    game.Back();
+    EXPECT_TRUE(Driver::IsActive("pausePanel"));
+
+    Constants::SetEnergy(kEnergyCost);
+    game.TapWhenReady("pausePanel/retry");
+    game.Wait(1.0f);
+    EXPECT_EQ(Constants::GetEnergy(), 0);
+    EXPECT_EQ(Constants::isDropEngineToZeroToday, 1);
+    EXPECT_FALSE(Constants::isGamePaused);
+    EXPECT_FALSE(Driver::IsActive("TopCanvas")) << "the battle is at its opening again";
+}
+
+TEST_F(BattleJourneyTest, QuittingAsksFirstAndKeepsOnlyTheItemStocks) {
+    Enter(2);
+    const int missiles = Constants::totalRocketClick;
+    game.Tap("panelControl/rocket");
+    Constants::AddScore(1234);
+
+    game.Tap("btpause");
+    game.TapWhenReady("pausePanel/quit");
+    game.TapWhenReady("quitPanel/no");
+    EXPECT_EQ(Time::Scale(), 1.0f);
+
+    game.Tap("btpause");
+    game.TapWhenReady("pausePanel/quit");
+    game.TapWhenReady("quitPanel/yes");
+    game.Background(0.1f);
+    game.Until("Menu");
+    EXPECT_EQ(Constants::GetRocket(), missiles - 1);
+    EXPECT_EQ(Constants::GetHighScore(1), 0);
+    EXPECT_EQ(Constants::GetLevelCompleted(), 0);
+}
+
+}  // namespace
+}  // namespace morvane
