@@ -95,10 +95,15 @@ TEST_F(PoolsTest, ANearCoinFliesToTheCraftAndAFarOneSinksAway) {
     EXPECT_EQ(hub.goldPool.Count(), 150);
 }
 
-TEST_F(PoolsTest, TheEdgesTakeBackTheCraftsBullets) {
+TEST_F(PoolsTest, EveryEdgeTakesBackABulletThatLeaves) {
     Enter(2);
-    game.Wait(20.0f);
-    EXPECT_EQ(ObjectPoolerManager::Instance->bullet1_1->PooledObjects.size(), 30U);
+    for (const Vec2 outside : {Vec2(0, 6), Vec2(0, -6), Vec2(-4, 0), Vec2(4, 0)}) {
+        SceneObject& bullet = ObjectPoolerManager::Instance->DanDichPooler->GetPooledObject();
+        bullet.SetPosition(outside);
+        bullet.SetActive(true);
+        game.Frame();
+        EXPECT_FALSE(bullet.Active()) << outside.x << ", " << outside.y;
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
     void AwaitNewBattle() {
         const Ref<GamePlayEventListener> old = Controller();
         game.WaitUntil([old] { return !old; }, "a new battle");
-        game.Until("GamePlay");
+        StopWaves();
     }
 };
 

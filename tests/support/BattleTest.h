@@ -26,8 +26,7 @@ protected:
     // Returns once the header is in place and the craft has flown in.
     void Enter(int level) {
         Load(level);
-        MapControll::instance->waveManager->SetActive(false);
-        MapControll::instance->waveManagerNew->SetActive(false);
+        StopWaves();
         if (level != Constants::kTutorialLevel) game.Wait(5.5f);
     }
 
@@ -36,6 +35,11 @@ protected:
         Constants::currentLevel = level;
         Scenes::Load("GamePlay");
         game.Frame();
+    }
+
+    static void StopWaves() {
+        MapControll::instance->waveManager->SetActive(false);
+        MapControll::instance->waveManagerNew->SetActive(false);
     }
 
     void Win() {

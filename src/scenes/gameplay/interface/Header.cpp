@@ -45,6 +45,7 @@ void AddHeader(BattleStage& stage) {
     // Pictures before texts, so that each kind is drawn in one go.
     Image& health = skin::Bar(top, "heathbBar", {-158, -6}, {140, 20}, "ui/fill_green");
     Image& shield = skin::Bar(top, "shieldBar", {-158, -25}, {140, 12});
+    health.color = Color::Rgb(0xa8c8a8);  // shaded, for the figures that lie on it
     stage.hud.heathbBar = health.Object();
     stage.hud.shieldBar = shield.Object();
 

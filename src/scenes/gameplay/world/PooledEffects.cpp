@@ -102,13 +102,15 @@ SceneObject& Notice(SceneObject& parent) {
     return notice;
 }
 
-ObjectTemplate Banner(std::string_view words, Color color, std::string_view sound) {
-    return [words, color, sound](SceneObject& parent) -> SceneObject& {
+// Each kind has a height of its own, since several may be raised at one spot.
+ObjectTemplate Banner(std::string_view words, Color color, std::string_view sound, float height) {
+    return [words, color, sound, height](SceneObject& parent) -> SceneObject& {
         SceneObject& banner = parent.AddChild("noticeBanner");
-        auto& plate = banner.Add<Rig>("banner_notice");
+        SceneObject& sign = banner.AddChild("sign", {0.0f, height});
+        auto& plate = sign.Add<Rig>("banner_notice");
         plate.order = order::kFloatingText;
         plate.Play("enter");
-        FloatingText(banner, words, 20, color);
+        FloatingText(sign, words, 20, color);
         banner.Add<SoundCue>(sound);
         banner.Add<SkeletonTextEff>();
         return banner;
@@ -146,10 +148,10 @@ void AddPooledEffects(BattleStage& stage) {
     pools.scrorePrefab = ScoreText;
     pools.notiPrefab = Notice;
     pools.NotiTextList = {"fx/streak_0", "fx/streak_1", "fx/streak_2", "fx/streak_3", "fx/streak_4"};
-    pools.txtSupportPrefab = Banner("GALACTIC CREW", skin::kCyan, "crew_call");
-    pools.txtHPPrefab = Banner("HP RESTORED", skin::kGreen, "heal");
-    pools.txtShieldPrefab = Banner("SHIELD", skin::kCyan, "shield_up");
-    pools.txtSpeedPrefab = Banner("SPEED UP", skin::kGold, "power_up");
+    pools.txtSupportPrefab = Banner("GALACTIC CREW", skin::kCyan, "crew_call", 0.45f);
+    pools.txtHPPrefab = Banner("HP RESTORED", skin::kGreen, "heal", 0.9f);
+    pools.txtShieldPrefab = Banner("SHIELD", skin::kCyan, "shield_up", 0.0f);
+    pools.txtSpeedPrefab = Banner("SPEED UP", skin::kGold, "power_up", -0.45f);
 }
 
 void PlacePooledObjects(BattleStage& stage) {
