@@ -11,7 +11,10 @@ TEST_F(ControllerTest, TheLevelPicksTheThemeAndTheSpawner) {
         int level;
         const char* theme;
         const char* spawner;
-    } cases[] = {{8, "meadow", "waveManagerNew"}, {17, "jungle", "waveManagerNew"}, {18, "jungle", "waveManager"}, {46, "zentorak", "waveManager"}};
+    } cases[] = {{8, "meadow", "waveManagerNew"},
+                 {17, "jungle", "waveManagerNew"},
+                 {18, "jungle", "waveManager"},
+                 {46, "zentorak", "waveManager"}};
     for (const auto& c : cases) {
         Load(c.level);
         EXPECT_TRUE(Driver::IsActive(c.theme)) << c.level;
@@ -29,8 +32,10 @@ TEST_F(ControllerTest, EachItemCostsOneAndRefusesASecondPressUntilItEnds) {
         bool (*running)();
     } items[] = {
         {"panelControl/rocket", "r", 10, [] { return Craft().fireRocket; }},
-        {"panelControl/shield", "sh", boosters.upgradeShield.AtLevel(1).duration, [] { return Craft().shield->Active(); }},
-        {"panelControl/support", "su", boosters.upgradeSupport.AtLevel(1).duration, [] { return Controller().supportPlane[0]->Active(); }},
+        {"panelControl/shield", "sh", boosters.upgradeShield.AtLevel(1).duration,
+         [] { return Craft().shield->Active(); }},
+        {"panelControl/support", "su", boosters.upgradeSupport.AtLevel(1).duration,
+         [] { return Controller().supportPlane[0]->Active(); }},
     };
     Constants::totalRocketClick = Constants::totalShieldClick = Constants::totalSupportClick = 5;
     Enter(2);
@@ -41,7 +46,8 @@ TEST_F(ControllerTest, EachItemCostsOneAndRefusesASecondPressUntilItEnds) {
         EXPECT_EQ(Settings::GetInt(item.key), 4);
         game.Wait(static_cast<float>(item.seconds) * 0.9f);
         EXPECT_TRUE(item.running());
-        game.WaitUntil([&item] { return !item.running(); }, "its end", static_cast<float>(item.seconds) * 0.1f);
+        game.WaitUntil([&item] { return !item.running(); }, "its end",
+                       static_cast<float>(item.seconds) * 0.1f);
 
         // At once: the first use's timer is still due, and must not cut this one short.
         game.Tap(item.button);
@@ -84,7 +90,8 @@ TEST_F(ControllerTest, TheTutorialsItemsAreFreeAndItCannotBePaused) {
 
 TEST_F(ControllerTest, AKillStreakPaysOnceForTenAndOnceMoreInEachRound) {
     Enter(2);
-    const std::pair<int, int> scoreAfterCoinAt[] = {{9, 0}, {10, 25}, {10, 25}, {20, 75}, {30, 75}, {61, 75}, {10, 100}};
+    const std::pair<int, int> scoreAfterCoinAt[] = {{9, 0},   {10, 25}, {10, 25}, {20, 75},
+                                                    {30, 75}, {61, 75}, {10, 100}};
     for (const auto& [streak, score] : scoreAfterCoinAt) {
         Constants::hit = streak;
         Constants::AddCoin(1);

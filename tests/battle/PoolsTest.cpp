@@ -31,7 +31,8 @@ TEST(ObjectPoolingTest, HandsOutTheLastStoredAndNeverOneObjectTwice) {
 
 TEST(ObjectPoolingTest, ResetsAnObjectThatItHadToMake) {
     Token made;
-    ObjectPooling<Token> pool(0, [](Token& token) { ++token.resets; }, [&made]() -> Token& { return made; });
+    ObjectPooling<Token> pool(
+        0, [](Token& token) { ++token.resets; }, [&made]() -> Token& { return made; });
     EXPECT_EQ(pool.New()->resets, 1);
     EXPECT_EQ(pool.Count(), 0);
 }

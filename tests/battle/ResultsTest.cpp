@@ -50,14 +50,16 @@ TEST_F(ResultsTest, TheTutorialIsStoredWithThreeStarsAndEndsInTheMenu) {
 }
 
 TEST_F(ResultsTest, AnEndlessBattleLeavesTheBorrowedLevelAlone) {
-    LoadJsonQuest::instance->quest.listQuest = {{.name = "Win", .reward = 9, .rewardInfo = "gold", .detail = "tutorial"}};
+    LoadJsonQuest::instance->quest.listQuest = {
+        {.name = "Win", .reward = 9, .rewardInfo = "gold", .detail = "tutorial"}};
     Constants::isEnless = 1;
     Enter(10);
     EXPECT_TRUE(Driver::Shows("Endless"));
     Constants::AddScore(500);
     Win();
     game.Wait(5.0f);
-    for (const char* key : {"lc", "ls9", "hs9", "ths", "ClaimQuest10-1"}) EXPECT_EQ(Settings::GetInt(key), 0) << key;
+    for (const char* key : {"lc", "ls9", "hs9", "ths", "ClaimQuest10-1"})
+        EXPECT_EQ(Settings::GetInt(key), 0) << key;
 }
 
 TEST_F(ResultsTest, ClearingAnOnlineMatchOpensNoResult) {

@@ -3,6 +3,7 @@
 #include "battle/BattleLayers.h"
 #include "battle/GamePlayEventListener.h"
 #include "battle/ListTag.h"
+#include "battle/results/SaveMePanelControl.h"
 #include "craft/ArmorController.h"
 #include "craft/MyPlaneController.h"
 #include "craft/PowerUps.h"
@@ -57,6 +58,7 @@ SceneObject& AddLaser(SceneObject& craft) {
 void ConnectInterface(MyPlaneController& craft, const BattleStage& stage) {
     craft.myCamera = stage.camera;
     craft.saveMePanel = stage.controller->saveMePanel;
+    stage.revive->plane = craft.Object();
     craft.heathbBar = stage.hud.heathbBar;
     craft.shieldBar = stage.hud.shieldBar;
     craft.textHealth = stage.hud.textHealth;
