@@ -2,6 +2,7 @@
 
 #include "battle/BattleLayers.h"
 #include "battle/ListTag.h"
+#include "battle/effects/DestroyObject.h"
 #include "battle/pools/ObjectPoolerManager.h"
 #include "craft/projectiles/BulletController.h"
 #include "craft/projectiles/BulletTraits.h"
@@ -26,6 +27,8 @@ constexpr std::string_view kCraftShot = ListTag::TAG_DANTA;
 constexpr std::string_view kDroneShot = ListTag::TAG_DANTA2;
 
 constexpr float kSolidShare = 0.75f;  // of a shot's picture; the rest is glow
+// Seconds. A shot that is disarmed above the screen can no longer touch the edge that would end it.
+constexpr float kLongestFlight = 2.0f;
 constexpr float kMissileRadius = 0.12f;
 constexpr float kSkillRocketSpeed = 9.0f;
 constexpr float kFirebirdSight = 1.6f;
@@ -44,6 +47,7 @@ SceneObject& Shot(SceneObject& parent, const std::string& name, std::string_view
     shot.AddChild("bullet").Add<SpriteRenderer>(sprite, order::kPlayerShot).additive = true;
     shot.Add<BoxCollider>(layer::kPlayerShot, sprite.Size() * kSolidShare / kPixelsPerUnit);
     shot.Add<PoseReset>();
+    shot.Add<DestroyObject>(kLongestFlight);
     return shot;
 }
 
