@@ -31,7 +31,9 @@ constexpr float kSolidShare = 0.75f;  // of a shot's picture; the rest is glow
 constexpr float kLongestFlight = 2.0f;
 constexpr float kMissileRadius = 0.12f;
 constexpr float kSkillRocketSpeed = 9.0f;
-constexpr float kFirebirdSight = 1.6f;
+constexpr float kFirebirdSight = 3.0f;
+constexpr float kFirebirdScale = 1.3f;
+constexpr float kWaveScale = 1.5f;
 
 SceneObject& Projectile(SceneObject& parent, std::string name, std::string_view tag) {
     SceneObject& object = parent.AddChild(std::move(name));
@@ -127,6 +129,8 @@ ObjectTemplate Splitting(const char* name, int stage) {
 
 SceneObject& Firebird(SceneObject& parent) {
     SceneObject& shot = Shot(parent, "bullet11Child", kCraftShot);
+    shot.Find("bullet")->SetScale(kFirebirdScale);
+    shot.Add<Particles>("drone_trail", order::kPlayerShot);
     SceneObject& sight = shot.AddChild("enemyDetector", {0.0f, kFirebirdSight / 2.0f});
     sight.Add<CircleCollider>(layer::kPlayerShot, kFirebirdSight);
     shot.Add<PhoenixSecondBullet>().enemyDetector = sight.Add<EnemyDetector>();
@@ -144,6 +148,7 @@ SceneObject& Missile(SceneObject& parent, const char* rig) {
 // It passes through everything, and kills common enemies outright.
 SceneObject& Wave(SceneObject& parent) {
     SceneObject& wave = Straight(parent, {nullptr, "dan6", ListTag::TAG_DAN6, kShotWave});
+    wave.SetScale(kWaveScale);
     wave.Add<DuoiDan6Control>();
     wave.Add<Particles>("dan6_trail", order::kPlayerShot);
     // Larger enemies ignore that tag, and the craft's own guns are silent meanwhile: its core burns them.

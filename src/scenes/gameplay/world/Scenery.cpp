@@ -105,7 +105,7 @@ void AddBoundaries(BattleStage& stage) {
     Edge(edges, "right", {1, 0}, 3.2f).Add<BoundaryControll>();
     // The rank skill's rockets start below the screen, so only a deeper edge takes missiles.
     Edge(edges, "bottom", {0, -1}, 4.6f).Add<Boundary2Controll>();
-    Edge(edges, "depths", {0, -1}, 9.0f).Add<BoundaryControll>();
+    Edge(edges, "depths", {0, -1}, 10.5f).Add<BoundaryControll>();
 }
 
 }  // namespace morvane::scenes
