@@ -64,10 +64,7 @@ void GamePlayEventListener::SetValueShield() {
 
 void GamePlayEventListener::RunCooldowns() {
     if (rocketTime.Tick()) RestoreBullet();
-    if (shieldTime.Tick()) {
-        Craft().shield->SetActive(false);
-        Craft().shieldBarImage->fill = 0.0f;
-    }
+    if (shieldTime.Tick()) Craft().DropShield();
     if (supportTime.Tick()) Crew().SetActive(false);
 }
 

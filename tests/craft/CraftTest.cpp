@@ -18,7 +18,8 @@ CraftTest::CraftTest() {
     Frames();
     auto& boosters = *LoadJsonUpgradeItem::instance;
     boosters.upgradeMissile.upgrade = {{.attack = 100, .speed = 6, .number = kMissiles}};
-    boosters.upgradeShield.upgrade = {{.defend = kShieldPoints, .duration = static_cast<int>(kShieldSeconds)}};
+    boosters.upgradeShield.upgrade = {
+        {.defend = kShieldPoints, .duration = static_cast<int>(kShieldSeconds)}};
     boosters.upgradeSupport.upgrade.assign(5, {.attack = 100, .duration = 10});
     Constants::defendPlane = kDefence;
     Constants::energyPlane = static_cast<int>(kHp);

@@ -1,16 +1,16 @@
 #include "craft/CraftTest.h"
 
-#include "battle/ListTag.h"
 #include "battle/GamePlayEventListener.h"
+#include "battle/ListTag.h"
 #include "core/Constants.h"
 #include "craft/DamageRules.h"
 #include "craft/SkillRankController.h"
 #include "online/OnlineManager.h"
 #include "platform/input/Input.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Pointer.h"
 #include "platform/widgets/Text.h"
-#include "platform/widgets/Button.h"
 
 namespace morvane {
 namespace {
@@ -106,7 +106,8 @@ TEST(DamageRules, ChangeAtTheirThresholds) {
     }
     EXPECT_EQ(HeavyBulletLoss(109, 500.0f, 5.0f), 6.0f);
     EXPECT_EQ(HeavyBulletLoss(110, 500.0f, 5.0f), 50.0f);
-    for (const auto& [level, extra] : {std::pair{10, 0}, {11, 5}, {21, 10}, {31, 15}, {50, 15}, {51, 20}, {61, 0}}) {
+    for (const auto& [level, extra] :
+         {std::pair{10, 0}, {11, 5}, {21, 10}, {31, 15}, {50, 15}, {51, 20}, {61, 0}}) {
         EXPECT_EQ(ExtraDamageOfLevel(level), extra) << level;
     }
 }
@@ -119,8 +120,8 @@ TEST_F(Damage, EachBlowCostsHpOrShieldOrNothingByWhatGuardsTheCraft) {
         int shieldPoints;  // negative if it breaks the bubble
     };
     const Blow blows[] = {
-        {ListTag::TAG_DANDICH, 25, true, 15}, {ListTag::TAG_DANDICH2, 55, true, 25},
-        {ListTag::TAG_ENEMY, 25, false, 10},  {ListTag::TAG_BOMB, 500, false, -1},
+        {ListTag::TAG_DANDICH, 25, true, 15},     {ListTag::TAG_DANDICH2, 55, true, 25},
+        {ListTag::TAG_ENEMY, 25, false, 10},      {ListTag::TAG_BOMB, 500, false, -1},
         {ListTag::TAG_BIGROCKET, 1000, true, -1},
     };
     for (const Blow& blow : blows) {

@@ -63,7 +63,8 @@ TEST_F(PickUp, SecondMissilesAndShieldsDoNotOutlastTheFirst) {
 TEST_F(PickUp, TimersRunOnWhileTheCraftIsDead) {
     Enter({.weaponLevel = 3});
     const auto own = Armament(Craft());
-    for (const auto tag : {ListTag::TAG_ITEMSPEED, ListTag::TAG_ITEMSHIELD, ListTag::TAG_ITEMDESTROY}) Touch(tag);
+    for (const auto tag : {ListTag::TAG_ITEMSPEED, ListTag::TAG_ITEMSHIELD, ListTag::TAG_ITEMDESTROY})
+        Touch(tag);
     EXPECT_TRUE(GameManager::isDestroyAll);
     Die();
     Wait(1.0f);
@@ -124,7 +125,9 @@ TEST_F(Skill, ExtraGoldComesOnTopOfDoubleGoldButNotInTheTutorial) {
 }
 
 TEST_F(Skill, NoneShowsWithoutARankOrInTheTutorial) {
-    const auto iconShows = [] { return std::ranges::any_of(Skills().listSkill, [](auto icon) { return icon->Active(); }); };
+    const auto iconShows = [] {
+        return std::ranges::any_of(Skills().listSkill, [](auto icon) { return icon->Active(); });
+    };
     Enter({.craft = 2});
     EXPECT_FALSE(iconShows());
     EnterRanked(1, {.cooldown = 5}, 1);

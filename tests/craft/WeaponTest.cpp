@@ -16,7 +16,8 @@ using Weapon = CraftTest;
 using Crew = CraftTest;
 
 int CountOn(const std::vector<Ref<SceneObject>>& objects) {
-    return static_cast<int>(std::ranges::count_if(objects, [](const auto& one) { return one->ActiveInScene(); }));
+    return static_cast<int>(
+        std::ranges::count_if(objects, [](const auto& one) { return one->ActiveInScene(); }));
 }
 
 std::vector<int> Headings(const std::vector<SceneObject*>& shots) {
@@ -31,12 +32,18 @@ TEST_F(Weapon, VolleysOfEveryCraftAndDroneGrowWithTheLevelAndStayBalanced) {
         std::array<std::size_t, 8> craft, drone;
     };
     const Growth growths[] = {
-        {{1, 2, 4, 4, 4, 8, 8, 8}, {1, 1, 1, 1, 3, 3, 3, 3}},   {{2, 2, 4, 4, 6, 6, 10, 10}, {1, 1, 1, 1, 3, 3, 3, 3}},
-        {{2, 2, 2, 4, 4, 4, 7, 7}, {1, 1, 1, 3, 3, 3, 4, 4}},   {{3, 3, 5, 5, 5, 7, 7, 7}, {1, 1, 1, 1, 3, 3, 3, 3}},
-        {{2, 2, 4, 4, 4, 6, 6, 6}, {1, 1, 1, 1, 3, 3, 3, 3}},   {{1, 1, 3, 3, 3, 7, 7, 7}, {}},
-        {{2, 2, 4, 4, 4, 10, 10, 10}, {1, 1, 1, 3, 3, 3, 4, 4}}, {{2, 2, 2, 4, 4, 4, 8, 8}, {1, 1, 1, 1, 3, 3, 3, 3}},
-        {{}, {1, 1, 1, 1, 3, 3, 3, 3}},                         {{2, 4, 4, 5, 5, 5, 9, 9}, {1, 1, 1, 3, 3, 3, 4, 4}},
-        {{1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}},   {{1, 1, 2, 2, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {{1, 2, 4, 4, 4, 8, 8, 8}, {1, 1, 1, 1, 3, 3, 3, 3}},
+        {{2, 2, 4, 4, 6, 6, 10, 10}, {1, 1, 1, 1, 3, 3, 3, 3}},
+        {{2, 2, 2, 4, 4, 4, 7, 7}, {1, 1, 1, 3, 3, 3, 4, 4}},
+        {{3, 3, 5, 5, 5, 7, 7, 7}, {1, 1, 1, 1, 3, 3, 3, 3}},
+        {{2, 2, 4, 4, 4, 6, 6, 6}, {1, 1, 1, 1, 3, 3, 3, 3}},
+        {{1, 1, 3, 3, 3, 7, 7, 7}, {}},
+        {{2, 2, 4, 4, 4, 10, 10, 10}, {1, 1, 1, 3, 3, 3, 4, 4}},
+        {{2, 2, 2, 4, 4, 4, 8, 8}, {1, 1, 1, 1, 3, 3, 3, 3}},
+        {{}, {1, 1, 1, 1, 3, 3, 3, 3}},
+        {{2, 4, 4, 5, 5, 5, 9, 9}, {1, 1, 1, 3, 3, 3, 4, 4}},
+        {{1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {{1, 1, 2, 2, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}},
     };
     const auto expectVolley = [](std::size_t count, const SceneObject& shooter) {
         float lean = 0.0f;
@@ -49,7 +56,8 @@ TEST_F(Weapon, VolleysOfEveryCraftAndDroneGrowWithTheLevelAndStayBalanced) {
     };
     for (int craft = 1; craft <= 12; ++craft) {
         Enter({.craft = craft});
-        const auto& drone = *GamePlayEventListener::instance->supportPlane[craft - 1]->FindInChildren<SubPlane1Control>();
+        const auto& drone =
+            *GamePlayEventListener::instance->supportPlane[craft - 1]->FindInChildren<SubPlane1Control>();
         // Falling levels, so that a slant left on a pooled bullet would show.
         for (int level = 8; level >= 1; --level) {
             SCOPED_TRACE(testing::Message() << "craft " << craft << ", level " << level);
@@ -100,7 +108,8 @@ TEST_F(Weapon, LargeShotsSplitIntoFans) {
         FireOnce();
         for (int frame = 0; frame < 16 && Shots().size() == 1; ++frame) Frames();
         EXPECT_EQ(Headings(Shots()), fan.headings) << fan.craft;
-        EXPECT_EQ(Craft().planeSkeleton[fan.craft - 1]->Get<Rig>().Animation(), fan.level < 7 ? "3-3" : "4-4");
+        EXPECT_EQ(Craft().planeSkeleton[fan.craft - 1]->Get<Rig>().Animation(),
+                  fan.level < 7 ? "3-3" : "4-4");
     }
 }
 

@@ -101,9 +101,10 @@ void AddScenery(BattleStage& stage) {
 void AddBoundaries(BattleStage& stage) {
     SceneObject& edges = stage.root->AddChild("boundaries");
     Edge(edges, "top", {0, 1}, 5.0f).Add<BoundaryControll>();
-    Edge(edges, "left", {-1, 0}, 3.2f).Add<BoundaryControll>();
-    Edge(edges, "right", {1, 0}, 3.2f).Add<BoundaryControll>();
+    Edge(edges, "left", {-1, 0}, 3.7f).Add<BoundaryControll>();
+    Edge(edges, "right", {1, 0}, 3.7f).Add<BoundaryControll>();
     // The rank skill's rockets start below the screen, so only a deeper edge takes missiles.
+    // The sides leave them room for their swerve at launch.
     Edge(edges, "bottom", {0, -1}, 4.6f).Add<Boundary2Controll>();
     Edge(edges, "depths", {0, -1}, 10.5f).Add<BoundaryControll>();
 }
