@@ -1,6 +1,7 @@
 #include "battle/results/PopupWinControl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleMode.h"
 #include "battle/results/QuestController.h"
@@ -25,14 +26,15 @@ int PopupWinControl::StarsEarned(int starQuests, int questsMet, int revives) {
     }
 }
 
+void PopupWinControl::OnCreate() {
+    const int questsMet = IsCampaignBattle() ? JudgeQuests() : 0;
+    stars_ = StarsEarned(starCanReceive, questsMet, IsTutorialLevel() ? 0 : Constants::countSaveMe.Value());
+    if (IsCampaignBattle() && stars_ > 0) Constants::SaveLevelComplete(stars_);
+}
+
 void PopupWinControl::OnStart() {
     if (SoundController::instance) SoundController::instance->StopAllSound();
-    const int questsMet = IsCampaignBattle() ? JudgeQuests() : 0;
-    const int stars =
-        StarsEarned(starCanReceive, questsMet, IsTutorialLevel() ? 0 : Constants::countSaveMe.Value());
-    // Before the show, which the player need not wait for.
-    if (IsCampaignBattle() && stars > 0) Constants::SaveLevelComplete(stars);
-    Run(ActiveStar(stars));
+    Run(ActiveStar());
 }
 
 int PopupWinControl::JudgeQuests() {
@@ -47,15 +49,15 @@ int PopupWinControl::JudgeQuests() {
     return judge->starReceived;
 }
 
-Task PopupWinControl::ActiveStar(int stars) {
-    for (std::size_t i = 0; std::cmp_less(i, stars); ++i) {
+Task PopupWinControl::ActiveStar() {
+    for (std::size_t i = 0; std::cmp_less(i, stars_); ++i) {
         co_await Seconds(i == 0 ? kFirstStarDelay : kStarInterval);
         star[i]->SetActive(true);
         fxStar[i]->SetActive(true);
     }
     co_await Seconds(kShowTime);
-    Constants::countStar4Level = stars;
-    Constants::countStar += stars;
+    Constants::countStar4Level = stars_;
+    Constants::countStar += stars_;
     Object().Get<Animator>().Play("PopupWinClose");
 }
 

@@ -17,13 +17,16 @@ public:
     // `questsMet` counts the star quests that were met for the first time.
     static int StarsEarned(int starQuests, int questsMet, int revives);
 
+    // Stores the win, so that it is on record before the result screen starts and before any show.
+    void OnCreate() override;
     void OnStart() override;
 
 private:
     int JudgeQuests();
-    Task ActiveStar(int stars);
+    Task ActiveStar();
 
     int starCanReceive = 0;  // how many of the level's quests pay a star
+    int stars_ = 0;
 };
 
 }  // namespace morvane

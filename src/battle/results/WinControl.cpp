@@ -63,6 +63,8 @@ void WinControl::OnStart() {
 void WinControl::CloseBattle() {
     GamePlayEventListener::instance->TopCanvas->SetActive(false);
     GamePlayEventListener::instance->RightCanvas->SetActive(false);
+    // A stray bullet may have downed the craft under the win banner.
+    GamePlayEventListener::instance->saveMePanel->SetActive(false);
     CameraControl::instance->missionComplete->SetActive(false);
     CameraControl::instance->missionLose->SetActive(false);
     MyPlaneController::instance->colliderPlayer->SetEnabled(false);
