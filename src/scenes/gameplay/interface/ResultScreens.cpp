@@ -186,7 +186,7 @@ void AddResultScreens(BattleStage& stage) {
     stage.controller->winPopup = stage.endings->winResult = AddWinScreen(stage);
     stage.controller->losePopup = stage.endings->loseResult = AddLoseScreen(stage);
     // The tutorial ends without a result screen, so its stars are won under the banner.
-    if (IsTutorialLevel()) AddStars(stage, *stage.endings->missionComplete, {0, -115}, nullptr);
+    if (IsTutorialLevel()) AddStars(stage, *stage.endings->missionComplete, {0, 160}, nullptr);
 }
 
 }  // namespace morvane::scenes
