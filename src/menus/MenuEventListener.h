@@ -50,7 +50,7 @@ public:
     // The craft view. The lists go by craft, and listRank by rank.
     Ref<ScrollSnapRect> planeScroller;
     Ref<Text> txtNamePlane, txtTier, txtCardRequire, costPlane, txtCostGems, txtCostGold;
-    Ref<SceneObject> cardRequire, lockPlane, buyBtn, unlockgems;
+    Ref<SceneObject> cardRequire, lockPlane, buyBtn, unlockgems, fxUnlock;
     Ref<Image> imgCard, imgUpgrade;
     std::vector<Sprite> listSpriteCard;
     std::vector<Ref<SceneObject>> listRank;
@@ -161,6 +161,7 @@ private:
     void ListenToServices();
     void CheckSpaceShip(int index);
     void SetAvatar(Sprite avatar);
+    void LeaveFor(std::string_view scene);
 
     // False while the first-run tutorial holds the menu; otherwise it clicks.
     static bool AcceptPress();

@@ -17,7 +17,7 @@ public:
 
     Ref<Button> back, tapHide, okNotEnough;
     Ref<Text> textCoin, textCrystal, textEnergy, textCounter, txtStarCollected;
-    Ref<SceneObject> panelLevelSelected, panelSetting, panelAchievement, popupNotEnough;
+    Ref<SceneObject> panelLevelSelected, panelSetting, popupNotEnough;
     Ref<ScrollView> scrollView;
     std::vector<Ref<SceneObject>> levelPos;  // By level.
     Ref<SceneObject> bossFinal;              // Appears once the top of the map has been seen.

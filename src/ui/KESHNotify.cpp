@@ -1,8 +1,10 @@
 #include "ui/KESHNotify.h"
 
+#include "core/CoreSignals.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "ui/Feedback.h"
 
 namespace morvane {
 
@@ -13,6 +15,11 @@ void KESHNotify::OnCreate() {
     Scenes::Loaded().Connect(this, [this](std::string_view) {
         if (mBtnYes->Object().Active()) mmmHide();
     });
+    CoreSignals::messageRaised.Connect(this, ShowMessage);
+    CoreSignals::questionAsked.Connect(this,
+                                       [this](std::string_view title, std::string_view text, Callback<> yes) {
+                                           runNotifyShow(title, text, std::move(yes), nullptr);
+                                       });
 }
 
 void KESHNotify::runNotifyShow(std::string_view title, std::string_view message, Callback<> yes,

@@ -96,7 +96,6 @@ SceneObject& KeptCanvas(SceneObject& root, std::string name, SortingLayer layer,
 }  // namespace
 
 void AddInterfaceServices(SceneObject& root) {
-    if (SoundController::instance) return;
     AddSound(root);
     root.AddChild("PopupManager").Add<PopupManager>();
     SceneObject& dialogs = KeptCanvas(root, "SharedDialogs", SortingLayer::Popup, kDialogOrder);

@@ -156,6 +156,7 @@ Text& Counter(SceneObject& parent, std::string name, Sprite icon, Vec2 at, float
 
 CurrencyBarParts CurrencyBar(SceneObject& parent, std::string name, bool withButtons) {
     SceneObject& bar = Picture(parent, std::move(name), "ui/header", {0, 372}, {kScreenSize.x, 56}).Object();
+    bar.Get<Image>().blocksPointer = true;
     Text& energy = Counter(bar, "txtEnergy", "ui/energy", {-165, 2}, 134);
     Text& countdown = Label(bar, "txtCounter", "", {-165, -23}, {.size = 15, .color = kGreen});
     Hidden(countdown);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace morvane {
+
+// Fills Constants::listTip and Constants::listSlogan in the device's language.
+void FillTipsAndSlogans();
+
+}  // namespace morvane

@@ -1,0 +1,52 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "menus/hangar/Boosters.h"
+#include "scenes/menu/MenuStage.h"
+#include "ui/skin/Skin.h"
+
+namespace morvane::scenes {
+namespace {
+
+SceneObject& AddHeader(MenuEventListener& menu, SceneObject& canvas) {
+    const auto bar = skin::CurrencyBar(canvas, "canvasTop", true);
+    menu.canvasTop = bar.object;
+    menu.txtEnergy = bar.energy;
+    menu.txtCounter = bar.countdown;
+    menu.txtCoin = bar.gold;
+    menu.txtCrystal = bar.crystals;
+    menu.energyBtn = bar.addEnergy;
+    menu.coinBtn = bar.addGold;
+    menu.crystalBtn = bar.addCrystals;
+    return bar.object;
+}
+
+// The panels that other folders bring. Each builder fills the hub's fields for its panels.
+void AddFeatures([[maybe_unused]] MenuStage& stage) {
+    // TODO(rewards): the shop, chests, market, wheel, login bonus, missions, gift code and offers.
+    // TODO(online): the online gifts.
+}
+
+}  // namespace
+
+void BuildMenu(SceneObject& root) {
+    auto& menu = root.AddChild("MenuEventListener").Add<MenuEventListener>();
+    menu.Object().Add<UIShowControl>();
+
+    SceneObject& canvas = skin::Canvas(root, "Canvas");
+    skin::Backdrop(canvas, "hangar/backdrop");
+    skin::Ambience(canvas, "hangar_motes");
+    menu.showCanvas = skin::Group(canvas, "showCanvas");
+    menu.LastCanvas = skin::Group(canvas, "LastCanvas");
+    MenuStage stage{menu, *menu.LastCanvas, skin::Group(canvas, "pages"), AddHeader(menu, canvas),
+                    skin::Group(canvas, "dialogs")};
+
+    AddShowcase(stage);
+    AddHubButtons(stage);
+    AddUpgradeScreen(stage);
+    AddRankScreen(stage);
+    AddPlayerInfo(stage);
+    AddMenuDialogs(stage);
+    AddFeatures(stage);
+}
+
+}  // namespace morvane::scenes

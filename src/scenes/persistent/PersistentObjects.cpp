@@ -1,0 +1,15 @@
+#include "scenes/persistent/PersistentObjects.h"
+
+#include "core/tables/LoadJson.h"
+#include "scenes/persistent/CoreServices.h"
+#include "scenes/persistent/InterfaceServices.h"
+
+namespace morvane::scenes {
+
+void AddPersistentObjects(SceneObject& root) {
+    if (LoadJson::instance) return;
+    AddCoreServices(root);
+    AddInterfaceServices(root);
+}
+
+}  // namespace morvane::scenes
