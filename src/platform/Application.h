@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/PerRun.h"
+#include "platform/scene/Component.h"
 
 namespace morvane {
 
@@ -10,7 +11,13 @@ public:
     static void Quit() { quitAsked_ = true; }
     static bool QuitAsked() { return quitAsked_; }
 
+    // For as long as `front` is live the game stands still behind it, as it would behind another
+    // program: only `front` is updated. The pointer and the outside services go on.
+    static void StandBehind(Component& front) { front_ = front; }
+    static Component* Front() { return front_ && front_->Live() ? front_.Get() : nullptr; }
+
 private:
+    static inline Ref<Component> front_;
     static inline bool& quitAsked_ = PerRun<bool>(false);
 };
 

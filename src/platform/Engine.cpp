@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
@@ -24,6 +25,23 @@
 namespace morvane {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+void AdvanceGame(World& world) {
+    Scenes::Advance();
+    world.Start();
+    if (Time::Scale() > 0.0f) {
+        world.FixedUpdate();
+        Physics::Step(Time::Delta());
+    }
+    world.Update();
+    Step::ResumeDue();
+    world.Animate();
+    Step::ResumeAtEndOfFrame();
+}
+
+}  // namespace
 
 // In the order they are needed; the world goes first, while its components can still save.
 struct Engine::Parts {
@@ -69,27 +87,21 @@ fs::path Engine::DefaultAssetFolder() {
 }
 
 void Engine::Frame() {
-    World& world = parts_->world;
     Clock::Advance(1.0 / Time::kFramesPerSecond);
-    Time::BeginFrame();
+    Time::BeginFrame(Application::Front() != nullptr);
 
     Input::BeginFrame();
     Guarded("pointer", Pointer::Dispatch);
     parts_->http.Poll();
     parts_->outside.Poll();
-    Scenes::Advance();
-    world.Start();
 
-    if (Time::Scale() > 0.0f) {
-        world.FixedUpdate();
-        Physics::Step(Time::Delta());
+    if (Component* front = Application::Front()) {
+        Guarded(front->Object().Name(), [front] { front->OnUpdate(); });
+    } else {
+        AdvanceGame(parts_->world);
     }
-    world.Update();
-    Step::ResumeDue();
-    world.Animate();
-    Step::ResumeAtEndOfFrame();
 
-    world.DeleteDestroyed();
+    parts_->world.DeleteDestroyed();
     parts_->save.Commit();
 }
 

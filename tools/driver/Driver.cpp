@@ -15,6 +15,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 #include "scenes/Launch.h"
+#include "ui/SceneFading.h"
 
 namespace morvane {
 namespace {
@@ -83,7 +84,8 @@ void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view 
 }
 
 void Driver::Until(std::string_view scene, float mostSeconds) {
-    WaitUntil([scene] { return Scene() == scene; }, fmt::format("the scene {}", scene), mostSeconds);
+    const auto fading = [] { return SceneFading::Instance && SceneFading::Instance->Enabled(); };
+    WaitUntil([&] { return Scene() == scene && !fading(); }, fmt::format("the scene {}", scene), mostSeconds);
 }
 
 void Driver::Tap(std::string_view name) {

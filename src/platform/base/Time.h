@@ -28,8 +28,8 @@ public:
         now_ = 0.0;
         frame_ = 0;
     }
-    static void BeginFrame() {
-        now_ += static_cast<double>(scale_) / kFramesPerSecond;
+    static void BeginFrame(bool standingStill) {
+        if (!standingStill) now_ += static_cast<double>(scale_) / kFramesPerSecond;
         ++frame_;
     }
 

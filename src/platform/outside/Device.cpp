@@ -93,6 +93,10 @@ DevicePlatform Device::Platform() {
     return device.platform;
 }
 
+DeviceOrientation Device::Orientation() {
+    return device.orientation;
+}
+
 const std::string& Device::ApplicationId() {
     return device.applicationId;
 }

@@ -11,11 +11,14 @@ enum class SystemLanguage { English, Vietnamese, Chinese, Japanese, Indonesian, 
 
 enum class DevicePlatform { Desktop, Android, Ios, WindowsPhone };
 
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 // What the game knows of the machine. As it stands, it describes one that touches nothing outside.
 struct DeviceDescription {
     SystemLanguage language = SystemLanguage::English;
     std::string region = "US";
     DevicePlatform platform = DevicePlatform::Desktop;
+    DeviceOrientation orientation = DeviceOrientation::Portrait;
     std::string applicationId = "games.morvane.shooter";
     std::string deviceId = "unknown-device";
     // A developer's run, which may use the device's id in place of a signed-in player's.
@@ -42,6 +45,7 @@ public:
     // The two-letter region code, in upper case.
     static const std::string& Region();
     static DevicePlatform Platform();
+    static DeviceOrientation Orientation();
     static const std::string& ApplicationId();
     static const std::string& Id();
     static bool IsDevelopment();

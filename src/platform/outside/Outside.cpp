@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/outside/PlacardNetworks.h"
+
 namespace morvane {
 namespace {
 
@@ -27,7 +29,9 @@ OutsideServices::OutsideServices(ServiceConfig settings, const std::filesystem::
       games(std::make_unique<LocalGamesPlatform>(config.playerId, dataDir / "player-id", answers)),
       analytics(std::make_unique<LoggedAnalytics>(answers)),
       notifications(std::make_unique<LoggedNotifications>()),
-      store(std::make_unique<InstantStoreReview>(config.storeUrl, answers)) {
+      store(std::make_unique<InstantStoreReview>(config.storeUrl, answers)),
+      directAdverts(MakeDirectPlacards(answers)),
+      mediatedAdverts(MakeMediatedPlacards(answers)) {
     current = this;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/base/PendingCalls.h"
+#include "platform/outside/AdvertNetworks.h"
 #include "platform/outside/Analytics.h"
 #include "platform/outside/CloudDatabase.h"
 #include "platform/outside/GamesPlatform.h"
@@ -34,6 +35,8 @@ public:
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Notifications> notifications;
     std::unique_ptr<StoreReview> store;
+    std::unique_ptr<DirectNetwork> directAdverts;
+    std::unique_ptr<MediatedNetwork> mediatedAdverts;
 };
 
 class Outside {
@@ -50,6 +53,8 @@ public:
     static morvane::Analytics& Analytics() { return *Services().analytics; }
     static morvane::Notifications& Notifications() { return *Services().notifications; }
     static StoreReview& Store() { return *Services().store; }
+    static DirectNetwork& DirectAdverts() { return *Services().directAdverts; }
+    static MediatedNetwork& MediatedAdverts() { return *Services().mediatedAdverts; }
 };
 
 }  // namespace morvane

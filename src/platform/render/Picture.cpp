@@ -94,6 +94,19 @@ Color Picture::Pixel(int x, int y) const {
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
+std::string Picture::EncodePng() const {
+    if (!data_) return {};
+    const TexturePage& page = data_->page;
+    auto straight = page.pixels;
+    for (std::size_t i = 0; i < straight.size(); ++i) {
+        const int alpha = straight[i | 3U];
+        if (i % 4 != 3 && alpha > 0) straight[i] = straight[i] * 255 / alpha;
+    }
+    const Sdl<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        straight.data(), page.width, page.height, 32, 4 * page.width, SDL_PIXELFORMAT_RGBA32));
+    return surface ? morvane::EncodePng(*surface) : std::string();
+}
+
 const SpriteSheet* Picture::Sheet() const {
     return data_ ? &data_->sheet : nullptr;
 }

@@ -30,6 +30,8 @@ public:
     Vec2 Size() const;
     // Counted from the top left, with premultiplied alpha.
     Color Pixel(int x, int y) const;
+    // Empty for no picture.
+    std::string EncodePng() const;
     const SpriteSheet* Sheet() const;
 
 private:

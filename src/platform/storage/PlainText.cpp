@@ -38,4 +38,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::vector<std::string_view> SplitFilled(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces = Split(text, separator);
+    std::erase(pieces, std::string_view());
+    return pieces;
+}
+
 }  // namespace morvane

@@ -15,6 +15,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // The pieces between separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+// The same without the empty ones.
+std::vector<std::string_view> SplitFilled(std::string_view text, char separator);
 
 // A decimal number with an optional sign and surrounding white space; nothing if it doesn't fit the type.
 template <class Number>

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/render/Painter.h"
+#include "platform/render/text/Utf8.h"
 #include "platform/widgets/Rect.h"
 
 namespace morvane {
@@ -11,6 +12,13 @@ void Text::SetText(std::string_view text) {
     if (text == text_) return;
     text_ = text;
     laidStyle_.reset();
+}
+
+void Text::SetOutsideText(std::string_view text, std::size_t mostLetters) {
+    std::string bounded;
+    for (; mostLetters > 0 && !text.empty(); --mostLetters) utf8::Append(bounded, utf8::Take(text));
+    style.tags = false;
+    SetText(bounded);
 }
 
 void Text::SetNumber(long long number) {

@@ -21,6 +21,8 @@ public:
     TextStyle style;
 
     void SetText(std::string_view text);
+    // For what a player or a peer wrote: never read as tags, and cut off after that many letters.
+    void SetOutsideText(std::string_view text, std::size_t mostLetters);
     void SetNumber(long long number);
     // As it was set, tags included.
     const std::string& GetText() const { return text_; }

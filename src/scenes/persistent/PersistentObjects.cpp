@@ -3,6 +3,7 @@
 #include "core/tables/LoadJson.h"
 #include "scenes/persistent/CoreServices.h"
 #include "scenes/persistent/InterfaceServices.h"
+#include "scenes/persistent/OutsideAdapters.h"
 
 namespace morvane::scenes {
 
@@ -10,6 +11,7 @@ void AddPersistentObjects(SceneObject& root) {
     if (LoadJson::instance) return;
     AddCoreServices(root);
     AddInterfaceServices(root);
+    AddOutsideAdapters(root);
 }
 
 }  // namespace morvane::scenes

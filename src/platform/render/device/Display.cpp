@@ -51,18 +51,6 @@ Sdl<SDL_Renderer> MakeRenderer(SDL_Window& window) {
     return renderer;
 }
 
-std::string EncodePng(SDL_Surface& surface) {
-    // Even noise grows by far less than this.
-    std::string png(2 * static_cast<std::size_t>(surface.pitch) * surface.h + 1024, '\0');
-    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    const bool written = IMG_SavePNG_RW(&surface, stream, 0) == 0;
-    png.resize(SDL_RWtell(stream));
-    SDL_RWclose(stream);
-    Require(written, "cannot encode the capture");
-    png.shrink_to_fit();
-    return png;
-}
-
 }  // namespace
 
 Display::Video::Video(bool offscreen) {

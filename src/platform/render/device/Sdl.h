@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <memory>
+#include <string>
 
 namespace morvane {
 
@@ -24,6 +25,9 @@ inline Sdl<SDL_Surface> AsRgba(Sdl<SDL_Surface> surface) {
     if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
     return Sdl<SDL_Surface>(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
+
+// The bytes of a PNG.
+std::string EncodePng(SDL_Surface& surface);
 
 inline std::uint8_t* RowOf(const SDL_Surface& surface, int y) {
     return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;

@@ -18,6 +18,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/widgets/Slider.h"
 #include "scenes/gameplay/interface/Entrances.h"
+#include "scenes/gameplay/interface/RatingPrompt.h"
 #include "scenes/gameplay/interface/RetryCost.h"
 #include "ui/skin/Skin.h"
 
@@ -185,6 +186,8 @@ SceneObject& AddLoseScreen(BattleStage& stage) {
 void AddResultScreens(BattleStage& stage) {
     stage.controller->winPopup = stage.endings->winResult = AddWinScreen(stage);
     stage.controller->losePopup = stage.endings->loseResult = AddLoseScreen(stage);
+    stage.endings->winResult->Get<WinControl>().popupRateGame =
+        AddRatingPrompt(*stage.endings->winResult->Parent());
     // The tutorial ends without a result screen, so its stars are won under the banner.
     if (IsTutorialLevel()) AddStars(stage, *stage.endings->missionComplete, {0, 160}, nullptr);
 }
