@@ -18,6 +18,9 @@ foreach(text IN LISTS texts)
 endforeach()
 add_custom_target(assets ALL DEPENDS ${copies})
 
+include(Translation)
+add_dependencies(assets translation)
+
 include(Art OPTIONAL)
 include(Sound OPTIONAL)
 foreach(kind art sound)
