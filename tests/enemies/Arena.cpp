@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/BattleLayers.h"
+#include "battle/GamePlayEventListener.h"
 #include "enemies/UbhShowcaseCtrl.h"
 #include "enemies/damage/Hostile.h"
 #include "enemies/waves/WaveControl.h"
@@ -64,6 +65,8 @@ void Arena::EnterBattle(int level) {
     Constants::defendPlane = 100;
     Scenes::Load("GamePlay");
     game.Frame();
+    // The tutorial's hints would halt level 1.
+    if (const auto script = GamePlayEventListener::instance->tutorialManager) script->SetActive(false);
     Await([] { return WavesReleased() > 0; }, "the first wave");
 }
 

@@ -184,5 +184,17 @@ TEST_F(Bosses, TheFourthBringsEachWingAndThenItsBodyToTheCentre) {
     }
 }
 
+TEST_F(Bosses, TheFourthIsWeakOnTheTutorialLevelAndItsWingsPayNothing) {
+    auto& boss = Meet<Boss4Control>(24, 1);
+    Await([] { return Constants::isFire; }, "the fight");
+    EXPECT_EQ(boss.heath, 3000);
+    EXPECT_EQ(boss.def, kDefence);
+    EXPECT_EQ(Live<Boss4Wing>().at(0)->heath, 3000.0f);
+
+    const std::size_t coins = Live<CoinEffControl>().size();
+    DestroyWings<Boss4Wing>();
+    EXPECT_LE(Live<CoinEffControl>().size(), coins);
+}
+
 }  // namespace
 }  // namespace morvane

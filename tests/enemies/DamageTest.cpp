@@ -17,6 +17,7 @@
 #include "platform/emitters/EmittedBullet.h"
 #include "platform/physics/Body.h"
 #include "platform/render/Drawable.h"
+#include "platform/scene/World.h"
 #include "rewards/KESHAchievementWrapper.h"
 #include "rewards/KESHMissionWrapper.h"
 
@@ -187,6 +188,12 @@ TEST_F(Damaging, LeavingTheBattleCountsNoKills) {
     game.Frame();
     EXPECT_EQ(KESHAchievementWrapper::m0_Col_KillEnemy, 0);
     EXPECT_EQ(KESHAchievementWrapper::m7_Col_Boss, 0);
+}
+
+TEST_F(Damaging, QuittingTheGameCountsNoKills) {
+    Meet<EnemyControl>(1);
+    World::Current().QuitApplication();
+    EXPECT_EQ(KESHAchievementWrapper::m0_Col_KillEnemy, 0);
 }
 
 TEST_F(Damaging, UnderTheOldFormatOnlyACommonEnemysDeathIsAKill) {

@@ -119,7 +119,7 @@ TEST_F(Spawning, ThreeMiniBossesHoldTheNextWaveBack) {
 }
 
 TEST_F(Spawning, BadNewFormatDataIsSkippedAndTheLevelEnds) {
-    LoadJson::instance->listPath2.pathData.at(1).pathNumber = 2;  // The scene has no Path2-1.
+    LoadJson::instance->listPath2.pathData.at(1).pathNumber = 2;  // Only the old format has a Path2-1.
     LoadJson::instance->listPath2.pathData.at(2).pathNumber = 5;
     const auto onPath = [](int path) { return WaveNew{.path = path, .enemyList = {{1}, {31}, {11}}}; };
     PlayNew({Grid({{0}, {-3}, {13}, {99}}, 1.0f), onPath(-1), onPath(40), onPath(2), onPath(3)});
@@ -148,13 +148,13 @@ TEST_F(Spawning, EveryNewFormatCodeIsMetAndBeaten) {
     for (const CodeRange codes : {kCommonCodes, kSubBossCodes, kCaptainCodes, kMeteorCodes}) {
         for (int code = codes.first; code <= codes.last; ++code) waves.push_back(Grid({{code, 9, 3}}, 0.8f, 5.0f));
     }
-    const int scoring = static_cast<int>(waves.size());
+    const int shotDown = static_cast<int>(waves.size());
     for (int code = kTrapCodes.first; code <= kRocketStrikeCode; ++code) {
         waves.push_back(Grid({{code, 8, code == kRocketStrikeCode ? 6 : 0}}, 1.0f, 9.0f));
     }
     PlayNew(waves);
     HuntUntil([] { return Constants::won; }, 240.0f);
-    EXPECT_EQ(Constants::lastscore, scoring * kScore);
+    EXPECT_EQ(Constants::totalHit, shotDown);
     EXPECT_EQ(KESHAchievementWrapper::m0_Col_KillEnemy, std::ssize(waves));
 }
 

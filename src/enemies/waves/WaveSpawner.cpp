@@ -28,7 +28,8 @@ std::string WaveSpawner::PathName(int path, int subPath) {
 }
 
 bool WaveSpawner::CheckPath(std::string_view name) {
-    if (NamedPath::Find(name)) return true;
+    // The other format's paths are in the scene too, switched off.
+    if (const NamedPath* path = NamedPath::Find(name); path && path->Live()) return true;
     Log::Error("Skipping an enemy on the unknown path {}", name);
     return false;
 }

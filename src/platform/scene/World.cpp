@@ -112,6 +112,8 @@ void World::PauseApplication(bool paused) {
 }
 
 void World::QuitApplication() {
+    // What a quit hook switches off goes with the scene, and not as part of play.
+    unloading_ = true;
     ForCreated(*root_, [](Component& component) {
         if (component.Object().ActiveInScene()) component.OnApplicationQuit();
     });

@@ -152,8 +152,8 @@ SceneObject& AddBoss4Wing(SceneObject& boss, std::string name, Vec2 dock) {
     ShowRig(object, "boss4_wing", "deploy", order::kBoss + 1).Play("deploy");
     MakeBoxTarget(object, ListTag::TAG_BOSS4, {1.9f, 1.5f});
     auto& wing = object.Add<Boss4Wing>();
-    wing.hpBar = AddBarFill(object, 0.9f);
-    wing.hpBar->Parent()->SetScale({3.0f, 1.5f});
+    wing.hpBar = AddBarFill(object, 1.1f);
+    wing.hpBar->Parent()->SetScale({3.5f, 2.2f});
     return object;
 }
 

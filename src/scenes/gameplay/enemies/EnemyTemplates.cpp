@@ -39,11 +39,12 @@ std::vector<Sprite> NumberedSprites(std::string_view stem, int count) {
 
 SceneObject& CommonEnemy(SceneObject& parent) {
     SceneObject& object = parent.AddChild("enemy");
-    MakeRoundTarget(object, ListTag::TAG_ENEMY, 0.27f);
+    object.SetScale(0.86f);  // At full size the ships of a file overlap.
+    MakeRoundTarget(object, ListTag::TAG_ENEMY, 0.31f);
     auto& enemy = object.Add<EnemyControl>();
     enemy.listSprite = NumberedSprites("enemy", kCommonCodes.last);
     enemy.spriteRenderer = object.Add<SpriteRenderer>(enemy.listSprite.front(), order::kEnemy);
-    enemy.hpBar = AddHealthBar(object, 0.42f);
+    enemy.hpBar = AddHealthBar(object, 0.46f);
     return object;
 }
 
