@@ -53,7 +53,9 @@ protected:
         return {.waveDelay = waveDelay, .enemySpeed = speed, .enemyList = std::move(enemies)};
     }
 
-    void Provide(std::string path, std::string text) { files_.emplace_back(std::move(path), std::move(text)); }
+    void Provide(std::string path, std::string text) {
+        files_.emplace_back(std::move(path), std::move(text));
+    }
     void ProvideOld(std::string_view name, const std::vector<OldWave>& waves);
     void EnterBattle(int level);
 

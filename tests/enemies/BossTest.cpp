@@ -170,7 +170,8 @@ TEST_F(Bosses, TheFourthBringsEachWingAndThenItsBodyToTheCentre) {
     auto& boss = Fight<Boss4Control>(24);
     EXPECT_EQ(boss.heath, 10 * HealthOfRow(15));
 
-    const std::pair<Ref<SceneObject>, int> stages[] = {{boss.leftWing, 8}, {boss.rightWing, 9}, {boss.Object(), 7}};
+    const std::pair<Ref<SceneObject>, int> stages[] = {
+        {boss.leftWing, 8}, {boss.rightWing, 9}, {boss.Object(), 7}};
     for (const auto& [part, slot] : stages) {
         SCOPED_TRACE(slot);
         const bool body = slot == 7;

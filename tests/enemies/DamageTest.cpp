@@ -32,7 +32,8 @@ TEST(DamageRules, SetAttackAgainstDefenceWithTheirOddSteps) {
         int lead;
         float standard, boss, beam, bossBeam;
     } rows[] = {
-        {-1, 20, 20, 70, 70}, {0, 30, 30, 100, 100}, {5, 30, 5, 70, 10}, {10, 30, 10, 70, 20}, {11, 11, 11, 33, 22},
+        {-1, 20, 20, 70, 70}, {0, 30, 30, 100, 100}, {5, 30, 5, 70, 10},
+        {10, 30, 10, 70, 20}, {11, 11, 11, 33, 22},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.lead);
@@ -182,7 +183,8 @@ TEST_F(Damaging, DestroyAllSparesSubBossesAndTrapsAndClearsEveryBullet) {
 }
 
 TEST_F(Damaging, LeavingTheBattleCountsNoKills) {
-    PlayNew({Grid({{10, 14, 3}, {31, 14, 4}, {41, 14, 5}, {11, 12, 2}, {51, 13, 0}, {58, 0, 2}, {21}}, 0.0f)});
+    PlayNew(
+        {Grid({{10, 14, 3}, {31, 14, 4}, {41, 14, 5}, {11, 12, 2}, {51, 13, 0}, {58, 0, 2}, {21}}, 0.0f)});
     EXPECT_EQ(WaveManager::instance->countEnemy, 7);
     Scenes::Load("GamePlay");
     game.Frame();

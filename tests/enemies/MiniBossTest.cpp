@@ -15,7 +15,8 @@ using testing::IsEmpty;
 using MiniBosses = Arena;
 
 TEST_F(MiniBosses, TakeTheFirstFreeSlotOfTheirRangeAndGiveItBack) {
-    PlayNew({Grid({{31, 14, 1}, {31, 14, 2}, {31, 14, 3}, {31, 14, 4}, {31, 14, 5}, {32, 12, 3}, {12, 11, 3}}, 0.0f)});
+    PlayNew({Grid({{31, 14, 1}, {31, 14, 2}, {31, 14, 3}, {31, 14, 4}, {31, 14, 5}, {32, 12, 3}, {12, 11, 3}},
+                  0.0f)});
     Wait(3.9f);
     EXPECT_THAT(RunningSlots(), IsEmpty());
     Wait(1.2f);
@@ -24,7 +25,8 @@ TEST_F(MiniBosses, TakeTheFirstFreeSlotOfTheirRangeAndGiveItBack) {
 
     for (CaptianControl* captain : Live<CaptianControl>()) {
         if (const int slot = captain->gun.randomBullet; slot != 0) {
-            EXPECT_EQ(UbhShowcaseCtrl::instance->_GoShotCtrlList[slot]->Position(), captain->gun.posFire->Position());
+            EXPECT_EQ(UbhShowcaseCtrl::instance->_GoShotCtrlList[slot]->Position(),
+                      captain->gun.posFire->Position());
         }
         if (captain->type == 1) captain->energy = 0;
     }

@@ -62,11 +62,16 @@ TEST_F(Spawning, EveryOldFormatPathStartsAtItsAnchorAndEndsOutOfSight) {
 }
 
 TEST_F(Spawning, EntriesAreDealtToTheLanesAndHazardsKeepToTheGrid) {
-    PlayNew({{.enemyDelay = 0.5f, .path = 4, .enemySpeed = 6, .enemyList = {{1}, {1}, {41, 2, 7}, {1}, {51, 0, 0}, {1}}}});
+    PlayNew({{.enemyDelay = 0.5f,
+              .path = 4,
+              .enemySpeed = 6,
+              .enemyList = {{1}, {1}, {41, 2, 7}, {1}, {51, 0, 0}, {1}}}});
     EXPECT_THAT(Flights(), UnorderedElementsAre(Pair("Path4-1", 5), Pair("Path4-2", 10), Pair("Path4-2", 15),
                                                 Pair("Path4-2", 20)));
-    EXPECT_NEAR(glm::distance(Live<StoneController>().at(0)->Object().Position(), Vec2(2.5f, 10.8f)), 0.0f, 0.15f);
-    EXPECT_NEAR(glm::distance(Live<TrapController>().at(0)->Object().Position(), Vec2(0.0f, 12.4f)), 0.0f, 0.15f);
+    EXPECT_NEAR(glm::distance(Live<StoneController>().at(0)->Object().Position(), Vec2(2.5f, 10.8f)), 0.0f,
+                0.15f);
+    EXPECT_NEAR(glm::distance(Live<TrapController>().at(0)->Object().Position(), Vec2(0.0f, 12.4f)), 0.0f,
+                0.15f);
 }
 
 TEST_F(Spawning, APathEnemyFallsSilentAndLeavesAndTheWinWaitsForItAndForTheRevivePanel) {
@@ -146,7 +151,8 @@ TEST_F(Spawning, AnOldFormatMatchWithNoLevelLoadedPlaysTheEndlessFile) {
 TEST_F(Spawning, EveryNewFormatCodeIsMetAndBeaten) {
     std::vector<WaveNew> waves;
     for (const CodeRange codes : {kCommonCodes, kSubBossCodes, kCaptainCodes, kMeteorCodes}) {
-        for (int code = codes.first; code <= codes.last; ++code) waves.push_back(Grid({{code, 9, 3}}, 0.8f, 5.0f));
+        for (int code = codes.first; code <= codes.last; ++code)
+            waves.push_back(Grid({{code, 9, 3}}, 0.8f, 5.0f));
     }
     const int shotDown = static_cast<int>(waves.size());
     for (int code = kTrapCodes.first; code <= kRocketStrikeCode; ++code) {

@@ -40,7 +40,8 @@ void Boss2Control::OnCreate() {
 
 void Boss2Control::Prepare() {
     movement = kFirstStep;
-    hasChanged = isChange = false;
+    counter2 = 0;
+    isChange = false;
     laser.SwitchOff();
     ShowPieces(true);
 }
@@ -59,7 +60,7 @@ void Boss2Control::Arrive() {
 void Boss2Control::Act() {
     if (Fighting() && !tween::Running(*wing1) && !tween::Running(*wing2)) Patrol(movement, kPatrolReach);
 
-    if (indexHealth <= kChangePercent && !std::exchange(hasChanged, true)) {
+    if (indexHealth <= kChangePercent && std::exchange(counter2, 1) == 0) {
         DropCoins(kChangeCoins, Object().Position());
         Explode(Blast::Large, wing1->Position());
         Explode(Blast::Large, wing2->Position());

@@ -22,7 +22,7 @@ public:
     std::string changeAnim, shot1Anim, shot2Anim;
     float movement = 0.0f;  // The patrol's step.
     float duration = 3.0f;  // Half of the laser's period.
-    bool hasChanged = false;
+    int counter2 = 0;       // 1 once the phase has changed.
     bool isChange = false;  // The change animation is playing.
 
     void ActiveAnimShot();

@@ -57,7 +57,8 @@ void Boss4Control::Prepare() {
     pos2 = startHeight + kTurningPoint;
     pos3 = startHeight + kRightWingStation;
     pos4 = startHeight + kBodyStation;
-    isMove = isMove2 = nearDeath = false;
+    isMove = isMove2 = false;
+    count = 0;
 
     boxCollis->SetEnabled(false);
     for (const auto& part : {heathBar, leftWing, rightWing, main}) part->SetActive(false);
@@ -72,18 +73,18 @@ void Boss4Control::Arrive() {
 }
 
 void Boss4Control::Act() {
-    if (move_.Running()) {
-        // One move ends before the next begins.
-    } else if (Constants::boss4State == kRightWing && !std::exchange(isMove, true)) {
+    // One move ends before the next begins.
+    const bool still = !move_.Running();
+    if (still && Constants::boss4State == kRightWing && !std::exchange(isMove, true)) {
         ShiftTo(pos3, kLeftWingSlot, kRightWingSlot);
         rightWing->SetActive(true);
-    } else if (Constants::boss4State == kBody && !std::exchange(isMove2, true)) {
+    } else if (still && Constants::boss4State == kBody && !std::exchange(isMove2, true)) {
         ShiftTo(pos4, kRightWingSlot, kBodySlot);
         boxCollis->SetEnabled(true);
         heathBar->SetActive(true);
     }
 
-    if (Fighting() && heath <= kNearDeathPoints && !std::exchange(nearDeath, true)) {
+    if (Fighting() && heath <= kNearDeathPoints && std::exchange(count, 2) == 0) {
         ShakeCamera();
         Explode(Blast::Large, Object().Position());
     }

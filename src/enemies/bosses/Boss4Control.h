@@ -29,7 +29,7 @@ public:
     Vec2 pos4{0.0f};        // Where the body is.
     bool isMove = false;    // The move to pos3 has begun.
     bool isMove2 = false;   // The move to pos4 has begun.
-    bool nearDeath = false;
+    int count = 0;          // 2 once the near-death explosion has been shown.
 
     void OnCreate() override;
 

@@ -45,9 +45,9 @@ void CaptianControl::SetInfo(Vec2 position, std::string path, std::string pathEn
     FlyIn(position);
 }
 
-void CaptianControl::SetInfo(Vec2 position, std::string path, float timeRun, float timeDelay) {
+void CaptianControl::SetInfo(Vec2 position, PathFlight path) {
     Log::Debug("TranForm:({}, {})", position.x, position.y);
-    flight = {std::move(path), timeRun, timeDelay};
+    flight = std::move(path);
     FlyIn(position);
     if (typeMove != MOVE_DOWN) Run(HideEnemy());
 }

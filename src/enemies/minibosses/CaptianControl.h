@@ -31,7 +31,7 @@ public:
     // Old format: flies in along `path`, and may leave along `pathEnd`.
     void SetInfo(Vec2 position, std::string path, std::string pathEnd);
     // New format: flies `path` from end to end, and is gone.
-    void SetInfo(Vec2 position, std::string path, float timeRun, float timeDelay);
+    void SetInfo(Vec2 position, PathFlight path);
 
     void OnEnable() override;
     void OnStart() override;

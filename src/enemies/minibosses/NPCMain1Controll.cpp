@@ -42,8 +42,8 @@ void NPCMain1Controll::SetInfo(SubBossType kind, Vec2 newPos) {
     SetUp(kind);
 }
 
-void NPCMain1Controll::SetInfo(SubBossType kind, std::string path, float timeRun, float timeDelay) {
-    flight = {std::move(path), timeRun, timeDelay};
+void NPCMain1Controll::SetInfo(SubBossType kind, PathFlight path) {
+    flight = std::move(path);
     SetUp(kind);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "enemies/minibosses/MiniBoss.h"
 
 namespace morvane {
@@ -30,7 +28,7 @@ public:
     bool isMove = false;      // A new wander cycle is due.
 
     void SetInfo(SubBossType kind, Vec2 newPos);
-    void SetInfo(SubBossType kind, std::string path, float timeRun, float timeDelay);
+    void SetInfo(SubBossType kind, PathFlight path);
 
     void OnEnable() override;
     void OnUpdate() override;

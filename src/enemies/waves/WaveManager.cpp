@@ -1,7 +1,6 @@
 #include "enemies/waves/WaveManager.h"
 
 #include <iterator>
-#include <utility>
 
 #include "battle/BattleMode.h"
 #include "battle/pools/GameManager.h"
@@ -36,6 +35,13 @@ Vec2 GridPosition(const EnemyWave& entry) {
     return kFirstCell + kCellStep * Vec2(entry.columPos, entry.rowPos);
 }
 
+template <class Ship>
+void PlaceOnGrid(Ship& ship, const EnemyWave& entry, float speed) {
+    ship.typeMove = MOVE_DOWN;
+    ship.speed = speed;
+    ship.Object().SetPosition(GridPosition(entry));
+}
+
 }  // namespace
 
 void WaveManager::OnStart() {
@@ -63,7 +69,7 @@ void WaveManager::CreateEnemy() {
     timeEnemyDelay = 0.0f;
     timeNextWave = current.waveDelay;
 
-    const int numberPath = current.path == 0 ? 1 : CountSubPaths(current.path);
+    const int numberPath = OnGrid() ? 1 : CountSubPaths(current.path);
     if (numberPath == 0) return;
     if (current.path >= 1 && current.path <= kLastPath) indexPathList = StartIndex(current.path);
 
@@ -91,10 +97,10 @@ void WaveManager::InstanceEnemy(int indexPath, const EnemyWave& entry) {
         PlaceHazard(entry);
     } else if (!kCommonCodes.Holds(code) && !kCaptainCodes.Holds(code) && !kSubBossCodes.Holds(code)) {
         SkipUnknownCode(code);
-    } else if (Current().path == 0) {
-        PlaceOnGrid(entry);
-    } else {
-        SendAlongPath(indexPath, entry);
+    } else if (OnGrid() || CheckPath(PathName(Current().path, indexPath))) {
+        if (kCommonCodes.Holds(code)) SetInfoEnemy(TakeEnemy(code, 1.0f), indexPath, entry);
+        if (kCaptainCodes.Holds(code)) SetInfoCaptain(TakeCaptain(code), indexPath, entry);
+        if (kSubBossCodes.Holds(code)) SetInfoMiniBoss(TakeSubBoss(code), indexPath, entry);
     }
 }
 
@@ -121,52 +127,41 @@ void WaveManager::PlaceHazard(const EnemyWave& entry) const {
     }
 }
 
-void WaveManager::PlaceOnGrid(const EnemyWave& entry) const {
-    const int code = entry.enemyType;
-    const Vec2 cell = GridPosition(entry);
-    const auto drop = [&](auto& enemy) {
-        enemy.typeMove = MOVE_DOWN;
-        enemy.speed = Current().enemySpeed;
-        enemy.Object().SetPosition(cell);
-    };
-
-    if (kCommonCodes.Holds(code)) {
-        EnemyControl& enemy = TakeEnemy(code, 1.0f);
-        enemy.idItemDrop = entry.itemDrop;
-        drop(enemy);
-    } else if (kCaptainCodes.Holds(code)) {
-        CaptianControl& captain = TakeCaptain(code);
-        drop(captain);
-        captain.Object().SetActive(true);
+void WaveManager::SetInfoEnemy(EnemyControl& enemy, int indexPath, const EnemyWave& entry) {
+    enemy.idItemDrop = entry.itemDrop;
+    if (OnGrid()) {
+        PlaceOnGrid(enemy, entry, Current().enemySpeed);
     } else {
-        NPCMain1Controll& subBoss = TakeSubBoss(code);
-        drop(subBoss);
-        subBoss.SetInfo(SubBossOfCode(code), cell);
+        Launch(enemy, indexPath, NextFlight(indexPath));
     }
 }
 
-void WaveManager::SendAlongPath(int indexPath, const EnemyWave& entry) {
-    std::string pathName = PathName(Current().path, indexPath);
-    if (!CheckPath(pathName)) return;
-
-    const int code = entry.enemyType;
-    const float timeRun = Current().enemySpeed;
-    timeEnemyDelay += Current().enemyDelay;
-
-    if (kCommonCodes.Holds(code)) {
-        EnemyControl& enemy = TakeEnemy(code, 1.0f);
-        enemy.idItemDrop = entry.itemDrop;
-        Launch(enemy, indexPath, {std::move(pathName), timeRun, timeEnemyDelay});
-    } else if (kCaptainCodes.Holds(code)) {
-        CaptianControl& captain = TakeCaptain(code);
-        captain.typeMove = MOVE_PATH;
-        captain.SetInfo(Object().Position(), std::move(pathName), timeRun, timeEnemyDelay);
+void WaveManager::SetInfoCaptain(CaptianControl& captain, int indexPath, const EnemyWave& entry) {
+    if (OnGrid()) {
+        PlaceOnGrid(captain, entry, Current().enemySpeed);
+        captain.Object().SetActive(true);
     } else {
-        NPCMain1Controll& subBoss = TakeSubBoss(code);
-        subBoss.typeMove = MOVE_PATH;
-        subBoss.Object().SetPosition(Anchor(indexPath));
-        subBoss.SetInfo(SubBossOfCode(code), std::move(pathName), timeRun, timeEnemyDelay);
+        captain.typeMove = MOVE_PATH;
+        captain.SetInfo(Object().Position(), NextFlight(indexPath));
     }
+}
+
+void WaveManager::SetInfoMiniBoss(NPCMain1Controll& miniBoss, int indexPath, const EnemyWave& entry) {
+    const SubBossType type = SubBossOfCode(entry.enemyType);
+    if (OnGrid()) {
+        PlaceOnGrid(miniBoss, entry, Current().enemySpeed);
+        miniBoss.SetInfo(type, GridPosition(entry));
+    } else {
+        miniBoss.typeMove = MOVE_PATH;
+        miniBoss.Object().SetPosition(Anchor(indexPath));
+        miniBoss.SetInfo(type, NextFlight(indexPath));
+    }
+}
+
+// Each flight of a wave starts one `enemyDelay` after the one before.
+PathFlight WaveManager::NextFlight(int indexPath) {
+    timeEnemyDelay += Current().enemyDelay;
+    return {PathName(Current().path, indexPath), Current().enemySpeed, timeEnemyDelay};
 }
 
 }  // namespace morvane

@@ -27,12 +27,15 @@ public:
 
 private:
     const WaveNew& Current() const { return wave[static_cast<std::size_t>(numberWave)]; }
+    bool OnGrid() const { return Current().path == 0; }
     void CreateEnemy();
     int CountSubPaths(int path) const;
     void InstanceEnemy(int indexPath, const EnemyWave& entry);
     void PlaceHazard(const EnemyWave& entry) const;
-    void PlaceOnGrid(const EnemyWave& entry) const;
-    void SendAlongPath(int indexPath, const EnemyWave& entry);
+    void SetInfoEnemy(EnemyControl& enemy, int indexPath, const EnemyWave& entry);
+    void SetInfoCaptain(CaptianControl& captain, int indexPath, const EnemyWave& entry);
+    void SetInfoMiniBoss(NPCMain1Controll& miniBoss, int indexPath, const EnemyWave& entry);
+    PathFlight NextFlight(int indexPath);
 
     float timeEnemyDelay = 0.0f;
 };
