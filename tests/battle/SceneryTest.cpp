@@ -10,7 +10,8 @@ using SceneryTest = EngineTest;
 
 TEST_F(SceneryTest, RocksAreReusedAndStandStillInAPause) {
     auto& launcher = Make<RockController>();
-    launcher.rock.fill([](SceneObject& parent) -> SceneObject& { return parent.AddChild("rock").Add<Rock>().Object(); });
+    launcher.rock.fill(
+        [](SceneObject& parent) -> SceneObject& { return parent.AddChild("rock").Add<Rock>().Object(); });
     launcher.pooledAmount = 1;
     launcher.moveTime = 4.0f;
 
