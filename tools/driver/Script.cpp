@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "driver/Driver.h"
+#include "driver/Pilot.h"
 #include "platform/storage/PlainText.h"
 #include "platform/storage/Settings.h"
 
@@ -102,6 +103,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"drag", Drag},
     {"type", [](Line& line) { line.driver.Type(line.Rest()); }},
     {"back", [](Line& line) { line.driver.Back(); }},
+    {"fly", [](Line& line) { Pilot(Skill::Casual()).Fly(line.driver, line.Number()); }},
     {"relaunch", [](Line& line) { line.driver.Relaunch(line.Number()); }},
     {"set", Set},
     {"shot", [](Line& line) { Driver::Shot(line.Rest()); }},

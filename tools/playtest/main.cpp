@@ -10,8 +10,12 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "core/Constants.h"
+#include "craft/MyPlaneController.h"
 #include "driver/Driver.h"
+#include "driver/Pilot.h"
 #include "driver/Script.h"
+#include "driver/Sortie.h"
 #include "platform/base/Log.h"
 
 namespace morvane {
@@ -50,6 +54,37 @@ void AddRun(CLI::App& app, const DriverOptions& options) {
     });
 }
 
+void AddBattle(CLI::App& app, const DriverOptions& options) {
+    struct Arguments {
+        Sortie sortie;
+        std::string pilot = "casual";
+        float seconds = 600.0f;
+    };
+    auto arguments = std::make_shared<Arguments>();
+    Sortie& sortie = arguments->sortie;
+    const std::map<std::string, std::string> ranks{
+        {"D", "0"}, {"C", "1"}, {"B", "2"}, {"A", "3"}, {"S", "4"}};
+
+    CLI::App* command = app.add_subcommand("battle", "Fight one battle, with no revives");
+    CLI::App* which = command->add_option_group("which battle")->require_option(1);
+    which->add_option("--level", sortie.level)->check(CLI::Range(1, Constants::kLevelCount));
+    which->add_flag("--endless", sortie.endless);
+    command->add_option("--craft", sortie.craft)->check(CLI::Range(1, Constants::kPlaneCount));
+    command->add_option("--craft-level", sortie.craftLevel)
+        ->check(CLI::Range(1, MyPlaneController::kMaxLevel));
+    command->add_option("--rank", sortie.rank, "0 to 4, or D to S")
+        ->transform(CLI::Transformer(ranks))
+        ->check(CLI::Range(0, Constants::kMaxRank));
+    command->add_option("--pilot", arguments->pilot)->check(CLI::IsMember({"idle", "casual", "expert"}));
+    command->add_option("--seconds", arguments->seconds, "When to give up")->check(CLI::PositiveNumber);
+    command->callback([arguments, &options] {
+        Driver driver(options);
+        Pilot pilot(*Skill::Named(arguments->pilot), options.seed);
+        arguments->sortie.Enter(driver);
+        std::cout << Fight(driver, pilot, arguments->seconds).ToJson() << '\n';
+    });
+}
+
 int Main(int argc, char** argv) {
     Log::Show(Log::Level::Warning);
     DriverOptions options{.device = DeviceDescription::OfEnvironment()};
@@ -57,6 +92,7 @@ int Main(int argc, char** argv) {
     app.require_subcommand(1)->fallthrough();
     AddCommonOptions(app, options);
     AddRun(app, options);
+    AddBattle(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& answer) {

@@ -53,7 +53,7 @@ void AddPlacard(SceneObject& root) {
     skin::Label(*placard.rewardEarned, "notice", "Reward earned!", {0, -180},
                 {.size = 28, .color = skin::kGreen});
 
-    placard.closeButton = skin::Button(sheet, "placardClose", "CLOSE", {0, -270}, {190, 56});
+    placard.closeButton = skin::Button(sheet, "advertClose", "CLOSE", {0, -270}, {190, 56});
 }
 
 }  // namespace

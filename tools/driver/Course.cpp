@@ -1,0 +1,113 @@
+#include "driver/Course.h"
+
+#include <limits>
+
+namespace morvane {
+namespace {
+
+using Thing = Sight::Thing;
+
+constexpr Vec2 kLowest{-2.15f, -3.6f};
+constexpr Vec2 kHighest{2.15f, 1.5f};
+constexpr float kHomeHeight = -2.5f;
+
+constexpr float kHull = 0.17f;
+constexpr float kComfort = 0.28f;  // the clearance beyond which a danger doesn't count
+constexpr float kDangerWeight = 14.0f;
+constexpr float kShotSpeed = 10.0f;  // a guess, for leading a target
+
+constexpr float kForesight = 0.8f;  // seconds
+constexpr int kMoments = 8;
+constexpr int kDirections = 8;
+constexpr std::array kStrides{0.35f, 0.8f, 1.5f};
+
+// From the hull to a thing, at its nearest while the craft moves from one place to another relative to it.
+float Clearance(const Shape& shape, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    const float share =
+        std::clamp(glm::dot(shape.centre - from, way) / std::max(glm::dot(way, way), 1e-6f), 0.0f, 1.0f);
+    if (shape.round) return glm::distance(from + way * share, shape.centre) - shape.halfX.x - kHull;
+
+    const auto toBox = [&shape](Vec2 point) {
+        const auto beyond = [&](Vec2 half) {
+            return std::max(std::abs(glm::dot(point - shape.centre, Normalized(half))) - glm::length(half),
+                            0.0f);
+        };
+        return glm::length(Vec2(beyond(shape.halfX), beyond(shape.halfY)));
+    };
+    return std::min(toBox(from + way * share), toBox(to)) - kHull;
+}
+
+// Sooner and closer is worse.
+float Danger(Vec2 craft, Vec2 place, float speed, std::span<const Thing> dangers) {
+    float total = 0.0f;
+    for (const Thing& thing : dangers) {
+        float worst = 0.0f;
+        Vec2 from = craft;
+        for (int moment = 1; moment <= kMoments; ++moment) {
+            const float time = kForesight * static_cast<float>(moment) / kMoments;
+            const Vec2 to = MoveTowards(craft, place, speed * time) - thing.velocity * time;
+            const float closeness =
+                std::clamp(1.0f - Clearance(thing.shape, from, to) / kComfort, 0.0f, 1.5f);
+            worst = std::max(worst, closeness * closeness * (1.3f - time));
+            from = to;
+        }
+        total += worst;
+    }
+    return total;
+}
+
+// Where it would like to be if nothing were in the way: at an item, under an enemy, or among the coins.
+Vec2 Goal(Vec2 craft, std::span<const Thing> things) {
+    Vec2 goal{0.0f, kHomeHeight};
+    float least = std::numeric_limits<float>::max();
+    for (const Thing& thing : things) {
+        const Vec2 at = thing.shape.centre;
+        Vec2 place = at;
+        float bother = 0.0f;
+        if (thing.IsEnemy() && at.y > craft.y) {
+            place = {at.x + thing.velocity.x * (at.y - craft.y) / kShotSpeed, kHomeHeight};
+            bother = std::abs(place.x - craft.x) + 0.15f * (at.y - craft.y);
+        } else if (!thing.Hurts() && at.y < 0.0f && at.y > kLowest.y) {
+            bother = thing.kind == Sight::Kind::Item ? 0.3f * glm::distance(at, craft) - 1.0f
+                                                     : glm::distance(at, craft) + 0.4f;
+        } else {
+            continue;
+        }
+        if (bother < least) std::tie(least, goal) = std::pair(bother, place);
+    }
+    return glm::clamp(goal, kLowest, kHighest);
+}
+
+void KeepMostPressing(std::vector<Thing>& things, Vec2 craft, int count) {
+    std::erase_if(things, [](const Thing& thing) { return !thing.Hurts(); });
+    std::ranges::stable_sort(things, {}, [craft](const Thing& thing) {
+        return Clearance(thing.shape, craft, craft - thing.velocity * kForesight);
+    });
+    things.resize(std::min(things.size(), static_cast<std::size_t>(count)), {});
+}
+
+}  // namespace
+
+Vec2 ChooseCourse(Vec2 craft, std::vector<Thing> things, const Skill& skill) {
+    const Vec2 goal = Goal(craft, things);
+    KeepMostPressing(things, craft, skill.attention);
+
+    Vec2 best = craft;
+    float least = std::numeric_limits<float>::max();
+    const auto consider = [&](Vec2 wanted) {
+        const Vec2 place = glm::clamp(wanted, kLowest, kHighest);
+        float cost = glm::distance(place, goal);
+        if (cost < least) cost += kDangerWeight * Danger(craft, place, skill.handSpeed, things);
+        if (cost < least) std::tie(least, best) = std::pair(cost, place);
+    };
+    consider(goal);
+    consider(craft);
+    for (const float stride : kStrides) {
+        for (int i = 0; i < kDirections; ++i)
+            consider(craft + stride * Direction(360.0f * static_cast<float>(i) / kDirections));
+    }
+    return best;
+}
+
+}  // namespace morvane

@@ -1,0 +1,50 @@
+#include "driver/Sight.h"
+
+#include "battle/BattleLayers.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+
+namespace morvane {
+namespace {
+
+// Anything that seems faster is a pooled object that has been used again elsewhere.
+constexpr float kFastest = 20.0f;
+constexpr float kBigRadius = 0.45f;
+
+bool OnScreen(const Shape& shape) {
+    const Vec2 gap = glm::abs(shape.centre) - shape.Extent() - Camera::kHalfSize;
+    return gap.x < 0.0f && gap.y < 0.0f;
+}
+
+std::optional<Sight::Kind> KindOf(const Collider& collider, const Shape& shape) {
+    using enum Sight::Kind;
+    static const PhysicsLayer kShots(layer::kEnemyShot);
+    static const PhysicsLayer kEnemies(layer::kGamePlay);
+    static const PhysicsLayer kPickUps(layer::kPickUp);
+    if (collider.Layer() == kShots) return Shot;
+    if (collider.Layer() == kEnemies) return shape.Extent().x > kBigRadius ? BigEnemy : Enemy;
+    if (collider.Layer() == kPickUps) return collider.Tag().starts_with("item") ? Item : Coin;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Sight Sight::Take(const Sight& before) {
+    Sight sight{Time::Frame()};
+    const float seconds = static_cast<float>(sight.frame - before.frame) * Time::kStep;
+    Physics::ForEachCollider([&](const Collider& collider) {
+        const Shape shape = collider.WorldShape();
+        const std::optional<Kind> kind = KindOf(collider, shape);
+        if (!kind || !OnScreen(shape)) return;
+
+        Thing& thing = sight.things.emplace_back(Thing{&collider, *kind, shape});
+        const auto earlier = std::ranges::find(before.things, thing.identity, &Thing::identity);
+        if (earlier == before.things.end()) return;
+        const Vec2 velocity = (shape.centre - earlier->shape.centre) / seconds;
+        if (glm::length(velocity) >= kFastest) return;
+        thing.velocity = velocity;
+    });
+    return sight;
+}
+
+}  // namespace morvane

@@ -1,0 +1,76 @@
+#include "driver/Sortie.h"
+
+#include <fmt/format.h>
+
+#include "core/Constants.h"
+#include "core/tables/LoadJsonQuest.h"
+#include "craft/MyPlaneController.h"
+#include "driver/Driver.h"
+#include "driver/Pilot.h"
+#include "menus/CurrentCraft.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Settings.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kEndlessLevel = 10;  // the level whose number the menu lends to the endless mode
+constexpr int kFramesBetweenCounts = 30;
+
+int CountActive(const SceneObject& object) {
+    if (!object.ActiveInScene()) return 0;
+    int count = 1;
+    for (const auto& child : object.Children()) count += CountActive(*child);
+    return count;
+}
+
+}  // namespace
+
+void Sortie::Enter(Driver& driver) const {
+    if (Driver::Scene().empty()) {
+        if (endless || level != Constants::kTutorialLevel) Settings::SetInt("TutorialFirst", 1);
+        driver.Until("Menu");
+    }
+    Constants::SetLockPlane(craft - 1, 1);
+    if (craftLevel) Constants::SetLevelPlane(craft - 1, *craftLevel);
+    if (rank) Constants::SetLevelRankPlane(craft - 1, *rank);
+    Constants::currentPlane = craft;
+    CurrentCraft::PrepareForBattle();
+
+    Constants::isplayonline = 0;
+    Constants::isEnless = endless ? 1 : 0;
+    Constants::levelLose = endless ? kEndlessLevel : level;
+    Constants::currentLevel = Constants::levelLose;
+    LoadJsonQuest::instance->LoadJsonDataQuest(fmt::format("QuestLevel{}", Constants::levelLose));
+    Scenes::Load("GamePlay");
+    driver.Frame();
+}
+
+std::string BattleReport::ToJson() const {
+    return fmt::format(
+        R"({{"result":"{}","seconds":{:.1f},"score":{},"kills":{},"gold":{},"hp":{},"peak_objects":{}}})",
+        result, seconds, score, kills, gold, hp, peakObjects);
+}
+
+BattleReport Fight(Driver& driver, Pilot& pilot, float mostSeconds) {
+    const Ref<MyPlaneController> craft = MyPlaneController::instance;
+    const double began = Time::UnscaledNow();
+    const auto shotDown = [] { return Constants::lose || Constants::isSaveMe; };
+
+    BattleReport report;
+    for (int step = 0; craft && !Constants::won && !shotDown() && report.seconds < mostSeconds; ++step) {
+        pilot.Step(driver);
+        report.seconds = Time::UnscaledNow() - began;
+        if (step % kFramesBetweenCounts == 0)
+            report.peakObjects = std::max(report.peakObjects, CountActive(Scenes::Root()));
+    }
+    report.result = Constants::won ? "won" : shotDown() ? "lost" : "timeout";
+    report.score = Constants::lastscore;
+    report.kills = Constants::totalHit;
+    report.gold = Constants::mGoldGetInGame;
+    report.hp = craft ? static_cast<int>(std::ceil(std::max(craft->energy, 0.0f))) : 0;
+    pilot.LetGo(driver);
+    return report;
+}
+
+}  // namespace morvane
