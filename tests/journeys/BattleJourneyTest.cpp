@@ -120,7 +120,13 @@ TEST_F(BattleJourneyTest, AnAdvertRevivesEvenAtTheLastMomentAndTheBackKeyDecline
     EXPECT_EQ(Constants::GetCrystal(), crystals);
     EXPECT_EQ(Time::Scale(), 1.0f);
 
+    // The key closes an advert that is showing, and nothing behind it.
     Die();
+    game.TapWhenReady("btnWatchAd");
+    game.Wait(1.0f);
+    game.Back();
+    game.Wait(0.2f);
+    EXPECT_TRUE(Driver::CanTap("noSave"));
     game.Back();
     AwaitPanel("loseResult");
 }
