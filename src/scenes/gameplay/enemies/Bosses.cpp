@@ -54,11 +54,12 @@ SceneObject& AddWingPicture(SceneObject& boss, Sprite sprite, float side, Vec2 a
     return wing;
 }
 
-BossLaser AddLaser(SceneObject& boss, std::string name, std::string_view tag, Vec2 at) {
+// A moving boss can sweep its beam over the craft faster than a hand can follow, so it is the mild kind.
+BossLaser AddLaser(SceneObject& boss, std::string name, Vec2 at) {
     constexpr Vec2 kHarmful{0.26f, 9.0f};
     SceneObject& beam = boss.AddChild(std::move(name), at);
     ShowRig(beam, "boss_laser", "idle", order::kEnemyBeam);
-    beam.SetTag(tag);
+    beam.SetTag(ListTag::TAG_DANDICH3);
     beam.Add<BoxCollider>(layer::kEnemyShot, kHarmful).offset = {0.0f, -kHarmful.y / 2};
 
     const BossLaser laser{beam, AddDangerLine(boss, "sight", at, 0.14f)};
@@ -102,7 +103,7 @@ SceneObject& AddBoss2(const Yard& yard) {
     boss.shot1Anim = "shot1";
     boss.shot2Anim = "shot2";
     boss.spineBoss = AddRigForm(object, "spineBoss", boss.shot1Anim);
-    boss.laser = AddLaser(object, "laser", ListTag::TAG_DANDICH3, {0.0f, -1.0f});
+    boss.laser = AddLaser(object, "laser", {0.0f, -1.0f});
     return object;
 }
 
@@ -142,8 +143,8 @@ SceneObject& AddBoss3(const Yard& yard) {
 
     boss.wingSmall1 = AddBoss3Wing(yard, object, 1, kLeft, "boss3_left_wing");
     boss.wingSmall2 = AddBoss3Wing(yard, object, 2, kRight, "boss3_right_wing");
-    boss.laser1 = AddLaser(object, "laser1", ListTag::TAG_LASER, {-0.58f, -1.18f});
-    boss.laser2 = AddLaser(object, "laser2", ListTag::TAG_LASER, {0.58f, -1.18f});
+    boss.laser1 = AddLaser(object, "laser1", {-0.58f, -1.18f});
+    boss.laser2 = AddLaser(object, "laser2", {0.58f, -1.18f});
     return object;
 }
 
