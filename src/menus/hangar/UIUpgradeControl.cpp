@@ -33,7 +33,7 @@ void UIUpgradeControl::OnCreate() {
     instance = this;
     upgradeGold->clicked.Connect(this, &UIUpgradeControl::UpgradeClickGold);
     upgradeCrystal->clicked.Connect(this, &UIUpgradeControl::UpgradeClickCrystal);
-    if (btnYes) btnYes->clicked.Connect(this, &UIUpgradeControl::ItemClick);
+    btnYes->clicked.Connect(this, &UIUpgradeControl::ItemClick);
 }
 
 void UIUpgradeControl::OnEnable() {

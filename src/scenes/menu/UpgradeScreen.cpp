@@ -80,6 +80,7 @@ void AddUpgradeScreen(MenuStage& stage) {
     stage.menu.back = page.back;
     auto& screen = page.object.Add<UIUpgradeControl>();
 
+    screen.btnYes = skin::IconButton(page.body, "btnUpgradeShop", "ui/cart", {206, 314});
     skin::Ambience(page.body, "hangar_motes");
     screen.txtName = skin::Label(page.body, "txtName", "", {0, 256}, {.size = 32, .width = 400});
     screen.txtLevel = skin::Label(page.body, "txtLevel", "", {0, 220}, {.size = 24, .color = skin::kCyan});
