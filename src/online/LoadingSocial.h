@@ -4,11 +4,12 @@
 
 namespace morvane {
 
-// The overlay shown while the social hub waits.
-// TODO(online): only what the menus call is here.
-class LoadingSocial : public Component {
+// The overlay that covers a scene while the social hub waits for an answer. Its object carries an Image.
+class LoadingSocial final : public Component {
 public:
     static inline Ref<LoadingSocial> instance;
+
+    void OnStart() override;
 };
 
 }  // namespace morvane
