@@ -56,7 +56,7 @@ void UITextControl::OnStart() {
 
 void UITextControl::ShowLevel() {
     mLv->SetText(fmt::format("Lv.{}", Constants::currentLevel));
-    mLv->Object().SetActive(!IsEndlessBattle());
+    mLv->Object().SetActive(IsCampaignBattle());
     if (!levelTxt) return;
 
     SceneObject& label = levelTxt->Object();

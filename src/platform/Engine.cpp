@@ -11,6 +11,7 @@
 #include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
+#include "platform/outside/LocalLeaderboard.h"
 #include "platform/outside/Outside.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
@@ -46,7 +47,9 @@ void AdvanceGame(World& world) {
 // In the order they are needed; the world goes first, while its components can still save.
 struct Engine::Parts {
     Parts(const EngineOptions& options, ServiceConfig config)
-        : save(options.dataFolder), outside(std::move(config), options.dataFolder) {}
+        : save(options.dataFolder), outside(std::move(config), options.dataFolder) {
+        http.Serve(std::string(LocalLeaderboard::kOrigin), std::make_shared<LocalLeaderboard>(options.dataFolder / "leaderboard.json"));
+    }
 
     SaveFile save;
     HttpClient http;

@@ -8,8 +8,9 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "rewards/UIListItem.h"
-#include "services/KESHAppLovin.h"
+#include "services/adverts/KESHAppLovin.h"
 #include "ui/Feedback.h"
+#include "ui/Showing.h"
 
 namespace morvane {
 namespace {
@@ -39,7 +40,7 @@ void ReceiveEvent::OnStart() {
     ParaSocial::processCountTime = true;
     gift->clicked.Connect(this, &ReceiveEvent::OpenGiftClick);
     btnClose->clicked.Connect(this, &ReceiveEvent::ClosePopup);
-    ShowMarks(ParaSocial::giftNumberOfTime);
+    ShowFirst(bgReceived, ParaSocial::giftNumberOfTime);
 }
 
 void ReceiveEvent::OnUpdate() {
@@ -79,8 +80,8 @@ void ReceiveEvent::mmmGetAdsFull() {
     Pay(kGifts[claimed_]);
 
     ShowDue(claimed_, false);
-    ShowMarks(claimed_ + 1);
-    if (claimed_ == ParaSocial::NUMBER_GIFT) After(kFullCycleSeconds, [this] { ShowMarks(0); });
+    ShowFirst(bgReceived, claimed_ + 1);
+    if (claimed_ == ParaSocial::NUMBER_GIFT) After(kFullCycleSeconds, [this] { ShowFirst(bgReceived, 0); });
 
     ++Constants::onlineGiftOpenedToday;
     RefreshDailyMissions();
@@ -89,10 +90,6 @@ void ReceiveEvent::mmmGetAdsFull() {
 void ReceiveEvent::ShowDue(int index, bool due) {
     btGift.at(index)->Object().SetActive(due);
     itemGift.at(index)->sprite = due ? bgReceive : bgUnreceive;
-}
-
-void ReceiveEvent::ShowMarks(int count) {
-    for (int index = 0; const auto& mark : bgReceived) mark->SetActive(index++ < count);
 }
 
 }  // namespace morvane

@@ -54,7 +54,6 @@ public:
 
 private:
     void ShowDue(int index, bool due);
-    void ShowMarks(int count);
 
     std::optional<int> due_;
     int claimed_ = 0;

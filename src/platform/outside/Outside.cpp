@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/outside/PlacardNetworks.h"
+#include "platform/outside/LocalLeaderboard.h"
 
 namespace morvane {
 namespace {
@@ -37,6 +38,10 @@ OutsideServices::OutsideServices(ServiceConfig settings, const std::filesystem::
 
 OutsideServices::~OutsideServices() {
     if (current == this) current = nullptr;
+}
+
+std::string_view Outside::LeaderboardUrl() {
+    return Config().leaderboardUrl.empty() ? LocalLeaderboard::kOrigin : Config().leaderboardUrl;
 }
 
 OutsideServices& Outside::Services() {

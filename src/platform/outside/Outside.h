@@ -47,6 +47,8 @@ public:
     static OutsideServices& Services();
 
     static const ServiceConfig& Config() { return Services().config; }
+    // The origin that the leaderboard's requests go to.
+    static std::string_view LeaderboardUrl();
     static TimeService& Time() { return *Services().time; }
     static CloudDatabase& Cloud() { return *Services().cloud; }
     static GamesPlatform& Games() { return *Services().games; }

@@ -39,8 +39,14 @@ unsigned DeclaredSide(std::string_view bytes) {
 }  // namespace
 
 struct Picture::Data {
-    explicit Data(const SDL_Surface& surface) : page(surface.w, surface.h) {
+    // Its pixels are yet to be appended.
+    Data(int width, int height) : page(width, height) {
         page.pixels.reserve(page.Bytes());
+        sheet.size = Vec2(width, height);
+        sheet.frames = {Region::Of(page, {0, 0}, sheet.size)};
+    }
+
+    explicit Data(const SDL_Surface& surface) : Data(surface.w, surface.h) {
         for (int y = 0; y < surface.h; ++y) {
             const std::uint8_t* pixel = RowOf(surface, y);
             for (int x = 0; x < surface.w; ++x, pixel += 4) {
@@ -49,8 +55,6 @@ struct Picture::Data {
                 page.pixels.push_back(pixel[3]);
             }
         }
-        sheet.size = Vec2(surface.w, surface.h);
-        sheet.frames = {Region::Of(page, {0, 0}, sheet.size)};
     }
 
     TexturePage page;
@@ -81,6 +85,38 @@ Picture Picture::Flag(std::string_view region) {
         name += static_cast<char>(std::tolower(letter));
     }
     return Load(std::filesystem::path(kFlagFolder) / (name + ".png"));
+}
+
+std::vector<std::string> Picture::FlagRegions() {
+    std::vector<std::string> regions;
+    std::error_code noFlags;
+    for (const auto& file : std::filesystem::directory_iterator(kFlagFolder, noFlags)) {
+        if (std::string name = file.path().stem(); name.size() == 2) regions.push_back(std::move(name));
+    }
+    std::ranges::sort(regions);
+    return regions;
+}
+
+Picture Picture::Shrunk(int factor) const {
+    if (!data_ || data_->page.width < factor || data_->page.height < factor) return *this;
+    const TexturePage& source = data_->page;
+    const auto average = [&](int left, int top, int channel) {
+        int sum = 0;
+        for (int y = top; y < top + factor; ++y) {
+            for (int x = left; x < left + factor; ++x) sum += source.pixels[4 * (y * source.width + x) + channel];
+        }
+        return static_cast<std::uint8_t>(sum / (factor * factor));
+    };
+
+    const auto small = std::make_shared<Data>(source.width / factor, source.height / factor);
+    for (int y = 0; y < small->page.height; ++y) {
+        for (int x = 0; x < small->page.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) small->page.pixels.push_back(average(x * factor, y * factor, channel));
+        }
+    }
+    Picture picture;
+    picture.data_ = small;
+    return picture;
 }
 
 Vec2 Picture::Size() const {

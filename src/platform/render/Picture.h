@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
@@ -23,6 +25,11 @@ public:
     static Picture Load(const std::filesystem::path& file);
     // A country's flag by its two-letter code, in either case; no picture if there is none.
     static Picture Flag(std::string_view region);
+    // The codes that have one, in lower case and in order.
+    static std::vector<std::string> FlagRegions();
+
+    // A copy that many times narrower and lower.
+    Picture Shrunk(int factor) const;
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Picture&) const = default;

@@ -1,0 +1,37 @@
+#include "online/match/ResultOnlineControl.h"
+
+#include "battle/BattleFlow.h"
+#include "online/OnlineManager.h"
+#include "platform/scene/Scenes.h"
+#include "platform/widgets/Text.h"
+
+namespace morvane {
+namespace {
+
+constexpr Color kLossColor = Color::Rgb(0xc83237);
+constexpr Color kGainColor = Color::Rgb(0x9e7cff);
+
+}  // namespace
+
+void ResultItemControl::initData(int position) {
+    place.Show(position);
+    ShowIdentity();
+    scores->SetText(fmt::format("SCORES: {}", data->score));
+    gold->SetNumber(data->goldRe);
+    gold->color = data->goldRe < 0 ? kLossColor : kGainColor;
+}
+
+void ResultOnlineControl::OnStart() {
+    const OnlineManager& match = OnlineManager::getInstance();
+    initWithData(match.listplayers);
+    (match.me->goldRe > 0 ? whenPaid : whenUnpaid)->SetActive(true);
+}
+
+void ResultOnlineControl::onclick(int type) {
+    Time::SetScale(1.0f);
+    ResumeAudio();
+    PlayMenuMusic();
+    Scenes::Load(type == kMenu ? "Menu" : "Online");
+}
+
+}  // namespace morvane
