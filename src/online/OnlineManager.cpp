@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/tables/LoadJsonQuest.h"
 #include "core/tables/LoadJsonUpgrade.h"
+#include "menus/CurrentCraft.h"
 #include "menus/LoadingScreen.h"
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
@@ -59,10 +60,6 @@ int TierOf(int level) {
     return found == levels.end() ? kTierOfOtherLevels : static_cast<int>(found - levels.begin());
 }
 
-int CraftLevel() {
-    return Constants::GetLevelPlane(Constants::currentPlane - 1);
-}
-
 }  // namespace
 
 OnlineManager& OnlineManager::getInstance() {
@@ -106,7 +103,7 @@ void OnlineManager::initNewMatch(int num, int bet) {
 
     mapId = Random::Range(1, kMaps + 1);
     maptype = Random::Range(0, kMapTypes);
-    levelPlay = LevelForAttack(LoadJsonUpgrade::instance->GetAttackPlaneByLevel(CraftLevel()));
+    levelPlay = LevelForAttack(LoadJsonUpgrade::instance->GetAttackPlaneByLevel(CurrentCraft::Level()));
     Log::Debug("online mapId={}; maptype={}; levelPlay={}", mapId, maptype, levelPlay);
 }
 
@@ -168,11 +165,7 @@ void OnlineManager::EnterBattle() const {
     Constants::isEnless = 0;
     Constants::isplayonline = 1;
     Constants::AddCoin(-beted);
-
-    const LoadJsonUpgrade& craft = *LoadJsonUpgrade::instance;
-    Constants::attackPlane = craft.GetAttackPlaneByLevel(CraftLevel());
-    Constants::defendPlane = craft.GetDefendPlaneByLevel(CraftLevel());
-    Constants::energyPlane = craft.GetEnergyPlaneByLevel(CraftLevel());
+    CurrentCraft::PrepareForBattle();
     Constants::currentLevel = levelPlay;
     LoadJsonQuest::instance->LoadJsonDataQuest(fmt::format("QuestLevel{}", levelPlay));
     LoadingScreen::LoadThrough("GamePlay");

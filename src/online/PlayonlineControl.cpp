@@ -147,6 +147,7 @@ void PlayonlineControl::showRe() {
     OnlineManager& match = Match();
     isStart = false;
     if (FIRhelper::Instance) FIRhelper::Instance->postData(match.dataplay);
+    match.dataplay.listScore.clear();
     match.finishPlay();
     Constants::SaveItem();
     // At the end of the clock the craft halts the battle itself, as it blows up.

@@ -11,6 +11,7 @@ public:
     static inline Ref<SpinWheel> instance;
 
     void SpinCancel() {}
+    void UpdateText() {}
 };
 
 }  // namespace morvane

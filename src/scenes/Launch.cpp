@@ -2,6 +2,8 @@
 
 #include "platform/scene/Scenes.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/leaderboard/LeaderboardScene.h"
+#include "scenes/online/OnlineScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/selectlevel/SelectLevelScene.h"
@@ -17,6 +19,11 @@ void Launch() {
     Scenes::Register("Menu", {BuildMenu});
     Scenes::Register("SelectLevel", {BuildSelectLevel});
     Scenes::Register("Loading", {BuildLoading});
+    Scenes::Register("Online", {BuildOnline});
+    Scenes::Register("Leaderboard", {BuildLeaderboard});
+    // On no player's path: the debug screen, and the leaderboard under the name by which that opens it.
+    Scenes::Register("LeaderboardDebug", {BuildLeaderboardDebug});
+    Scenes::Register("SceneLBNgang", {BuildLeaderboard});
 
     Scenes::Load("Logo");
 }

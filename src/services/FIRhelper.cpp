@@ -101,8 +101,8 @@ std::vector<int> FIRhelper::initStepSHowAds(std::string_view text) {
 void FIRhelper::downloadDataplay() {
     Http::Get(memlinkdataplay, {this, [](const HttpResponse& response) {
                                     if (!response.Ok() || response.body.size() <= kLongestNonAnswer) return;
-                                    // TODO(online): OnlineManager's saveDataPlays(response.body), then
-                                    // loaddataplay(response.body).
+                                    OnlineManager::saveDataPlays(response.body);
+OnlineManager::getInstance().loaddataplay(response.body);
                                 }});
 }
 

@@ -26,7 +26,7 @@ int CountActive(const SceneObject& object) {
 
 }  // namespace
 
-void Sortie::Enter(Driver& driver) const {
+void Sortie::Equip(Driver& driver) const {
     if (Driver::Scene().empty()) {
         if (endless || level != Constants::kTutorialLevel) Settings::SetInt("TutorialFirst", 1);
         driver.Until("Menu");
@@ -36,7 +36,10 @@ void Sortie::Enter(Driver& driver) const {
     if (rank) Constants::SetLevelRankPlane(craft - 1, *rank);
     Constants::currentPlane = craft;
     CurrentCraft::PrepareForBattle();
+}
 
+void Sortie::Enter(Driver& driver) const {
+    Equip(driver);
     Constants::isplayonline = 0;
     Constants::isEnless = endless ? 1 : 0;
     Constants::levelLose = endless ? kEndlessLevel : level;

@@ -17,7 +17,9 @@ struct Sortie {
     std::optional<int> craftLevel;
     std::optional<int> rank;  // 0 (D) to 4 (S)
 
-    // Launches, if the game hasn't yet, and returns after the battle's first frame.
+    // Launches, if the game hasn't yet, and makes the craft the player's.
+    void Equip(Driver& driver) const;
+    // Does that, and returns after the battle's first frame.
     void Enter(Driver& driver) const;
 };
 

@@ -13,10 +13,12 @@
 #include "core/Constants.h"
 #include "craft/MyPlaneController.h"
 #include "driver/Driver.h"
+#include "driver/Match.h"
 #include "driver/Pilot.h"
 #include "driver/Script.h"
 #include "driver/Sortie.h"
 #include "platform/base/Log.h"
+#include "platform/storage/Files.h"
 
 namespace morvane {
 namespace {
@@ -54,6 +56,18 @@ void AddRun(CLI::App& app, const DriverOptions& options) {
     });
 }
 
+void AddCraftOptions(CLI::App& command, Sortie& sortie, std::string& pilot) {
+    const std::map<std::string, std::string> ranks{
+        {"D", "0"}, {"C", "1"}, {"B", "2"}, {"A", "3"}, {"S", "4"}};
+    command.add_option("--craft", sortie.craft)->check(CLI::Range(1, Constants::kPlaneCount));
+    command.add_option("--craft-level", sortie.craftLevel)
+        ->check(CLI::Range(1, MyPlaneController::kMaxLevel));
+    command.add_option("--rank", sortie.rank, "0 to 4, or D to S")
+        ->transform(CLI::Transformer(ranks))
+        ->check(CLI::Range(0, Constants::kMaxRank));
+    command.add_option("--pilot", pilot)->check(CLI::IsMember({"idle", "casual", "expert"}));
+}
+
 void AddBattle(CLI::App& app, const DriverOptions& options) {
     struct Arguments {
         Sortie sortie;
@@ -62,26 +76,52 @@ void AddBattle(CLI::App& app, const DriverOptions& options) {
     };
     auto arguments = std::make_shared<Arguments>();
     Sortie& sortie = arguments->sortie;
-    const std::map<std::string, std::string> ranks{
-        {"D", "0"}, {"C", "1"}, {"B", "2"}, {"A", "3"}, {"S", "4"}};
 
     CLI::App* command = app.add_subcommand("battle", "Fight one battle, with no revives");
     CLI::App* which = command->add_option_group("which battle")->require_option(1);
     which->add_option("--level", sortie.level)->check(CLI::Range(1, Constants::kLevelCount));
     which->add_flag("--endless", sortie.endless);
-    command->add_option("--craft", sortie.craft)->check(CLI::Range(1, Constants::kPlaneCount));
-    command->add_option("--craft-level", sortie.craftLevel)
-        ->check(CLI::Range(1, MyPlaneController::kMaxLevel));
-    command->add_option("--rank", sortie.rank, "0 to 4, or D to S")
-        ->transform(CLI::Transformer(ranks))
-        ->check(CLI::Range(0, Constants::kMaxRank));
-    command->add_option("--pilot", arguments->pilot)->check(CLI::IsMember({"idle", "casual", "expert"}));
+    AddCraftOptions(*command, sortie, arguments->pilot);
     command->add_option("--seconds", arguments->seconds, "When to give up")->check(CLI::PositiveNumber);
     command->callback([arguments, &options] {
         Driver driver(options);
         Pilot pilot(*Skill::Named(arguments->pilot), options.seed);
         arguments->sortie.Enter(driver);
         std::cout << Fight(driver, pilot, arguments->seconds).ToJson() << '\n';
+    });
+}
+
+void AddMatch(CLI::App& app, const DriverOptions& options) {
+    struct Arguments {
+        Sortie sortie;
+        std::string pilot = "casual";
+        int players = 2;
+    };
+    auto arguments = std::make_shared<Arguments>();
+    CLI::App* command = app.add_subcommand("match", "Play one online match against the recorded plays");
+    command->add_option("--players", arguments->players)->check(CLI::IsMember({2, 4, 10}));
+    AddCraftOptions(*command, arguments->sortie, arguments->pilot);
+    command->callback([arguments, &options] {
+        Driver driver(options);
+        Pilot pilot(*Skill::Named(arguments->pilot), options.seed);
+        EnterMatch(driver, arguments->sortie, arguments->players);
+        std::cout << PlayMatch(driver, pilot).ToJson() << '\n';
+    });
+}
+
+void AddRecord(CLI::App& app, const DriverOptions& options) {
+    struct Arguments {
+        std::filesystem::path file;
+        int plays = 4;
+    };
+    auto arguments = std::make_shared<Arguments>();
+    CLI::App* command = app.add_subcommand("record", "Fly the plays that online opponents replay");
+    command->add_option("FILE", arguments->file, "Where they go: assets/Json/Online/dataplay.json")->required();
+    command->add_option("--plays", arguments->plays, "For each map, map type and tier")->check(CLI::PositiveNumber);
+    command->callback([arguments, &options] {
+        if (!WriteWholeFile(std::filesystem::absolute(arguments->file), RecordPlays(options, arguments->plays))) {
+            throw std::runtime_error(fmt::format("can't write {}", arguments->file.string()));
+        }
     });
 }
 
@@ -93,6 +133,8 @@ int Main(int argc, char** argv) {
     AddCommonOptions(app, options);
     AddRun(app, options);
     AddBattle(app, options);
+    AddMatch(app, options);
+    AddRecord(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& answer) {

@@ -1,6 +1,7 @@
 #include "online/lobby/WaitControl.h"
 
 #include "core/Constants.h"
+#include "menus/CurrentCraft.h"
 #include "online/KESHServerVandrel.h"
 #include "online/OnlineManager.h"
 #include "platform/animation/Animator.h"
@@ -21,9 +22,9 @@ void DescribeLocalPlayer(PlayerModel& me) {
     if (KESHServerVandrel::mIns) me.disname = KESHServerVandrel::mIns->mPlayerData.username;
     me.level = Constants::GetLevelPlay();
     me.gold = Constants::GetCoin();
-    me.planeidx = Constants::currentPlane - 1;
-    me.planeLevel = Constants::GetLevelPlane(me.planeidx);
-    me.planeRank = Constants::GetLevelRankPlane(me.planeidx);
+    me.planeidx = CurrentCraft::Index();
+    me.planeLevel = CurrentCraft::Level();
+    me.planeRank = CurrentCraft::Rank();
 }
 
 }  // namespace

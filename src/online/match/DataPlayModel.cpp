@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Constants.h"
+#include "menus/CurrentCraft.h"
 #include "online/OnlineManager.h"
 #include "platform/storage/PlainText.h"
 
@@ -10,10 +11,9 @@ namespace morvane {
 
 void DataPlayModel::init() {
     const OnlineManager& match = OnlineManager::getInstance();
-    const int plane = Constants::currentPlane - 1;
-    *this = {.idxPlane = plane,
-             .levelPlane = Constants::GetLevelPlane(plane),
-             .rankPlane = Constants::GetLevelRankPlane(plane),
+    *this = {.idxPlane = CurrentCraft::Index(),
+             .levelPlane = CurrentCraft::Level(),
+             .rankPlane = CurrentCraft::Rank(),
              .mapid = match.mapId,
              .maptype = match.maptype,
              .levelPlay = Constants::currentLevel,

@@ -1,21 +1,20 @@
 #include "online/social/Profile.h"
 
+#include <algorithm>
+
 #include "platform/base/Log.h"
 #include "platform/net/Http.h"
 #include "platform/outside/Outside.h"
-#include "platform/render/text/Utf8.h"
 #include "platform/widgets/Text.h"
 
 namespace morvane {
 
 void ShowPlain(Text& label, std::string_view text) {
-    std::string plain;
-    for (int length = 0; length < kLongestName && !text.empty(); ++length) {
-        utf8::Append(plain, std::max(utf8::Take(text), U' '));
-    }
-    label.style.tags = false;
+    std::string line(text);
+    std::ranges::replace(line, '
+', ' ');
     label.style.wrap = false;
-    label.SetText(plain);
+    label.SetOutsideText(line, kLongestName);
 }
 
 void DownloadPicture(const std::string& url, Callback<const Picture&> show) {

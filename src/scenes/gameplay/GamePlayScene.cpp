@@ -11,6 +11,7 @@
 #include "scenes/gameplay/craft/CraftBuilder.h"
 #include "scenes/gameplay/enemies/AddEnemies.h"
 #include "scenes/gameplay/interface/BattleInterface.h"
+#include "scenes/gameplay/online/MatchOverlay.h"
 #include "scenes/gameplay/world/Playfield.h"
 #include "ui/skin/Skin.h"
 
@@ -51,6 +52,7 @@ void Build(SceneObject& root) {
     AddRevivePanel(stage);
     AddResultScreens(stage);
     AddShortagePopups(stage);
+    AddMatchOverlay(stage);
 
     AddCraft(stage);
     AddEnemies(stage);

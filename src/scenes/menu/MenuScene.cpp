@@ -1,6 +1,7 @@
 #include "scenes/menu/MenuScene.h"
 
 #include "menus/hangar/Boosters.h"
+#include "online/KESHPlayGameService.h"
 #include "scenes/menu/MenuStage.h"
 #include "ui/skin/Skin.h"
 
@@ -21,14 +22,17 @@ SceneObject& AddHeader(MenuEventListener& menu, SceneObject& canvas) {
 }
 
 // The panels that other folders bring. Each builder fills the hub's fields for its panels.
-void AddFeatures([[maybe_unused]] MenuStage& stage) {
+void AddFeatures(MenuStage& stage) {
     // TODO(rewards): the shop, chests, market, wheel, login bonus, missions, gift code and offers.
-    // TODO(online): the online gifts.
+    AddOnlineGifts(stage);
+    AddSocialLoading(stage);
 }
 
 }  // namespace
 
 void BuildMenu(SceneObject& root) {
+    // First, because the hub hands it the score as it wakes.
+    root.AddChild("KESHPlayGameService").Add<KESHPlayGameService>();
     auto& menu = root.AddChild("MenuEventListener").Add<MenuEventListener>();
     menu.Object().Add<UIShowControl>();
 

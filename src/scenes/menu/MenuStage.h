@@ -28,5 +28,7 @@ void AddUpgradeScreen(MenuStage& stage);
 void AddRankScreen(MenuStage& stage);
 void AddPlayerInfo(MenuStage& stage);
 void AddMenuDialogs(MenuStage& stage);
+void AddOnlineGifts(MenuStage& stage);
+void AddSocialLoading(MenuStage& stage);
 
 }  // namespace morvane::scenes

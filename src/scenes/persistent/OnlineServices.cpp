@@ -5,7 +5,7 @@
 #include "online/SocialController.h"
 #include "online/social/DataSocial.h"
 #include "online/social/SharePanels.h"
-#include "rewards/shop/PopupRewardEnough.h"
+#include "rewards/PopupRewardEnough.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {

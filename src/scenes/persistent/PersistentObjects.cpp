@@ -3,6 +3,7 @@
 #include "core/tables/LoadJson.h"
 #include "scenes/persistent/CoreServices.h"
 #include "scenes/persistent/InterfaceServices.h"
+#include "scenes/persistent/OnlineServices.h"
 #include "scenes/persistent/OutsideAdapters.h"
 
 namespace morvane::scenes {
@@ -12,6 +13,7 @@ void AddPersistentObjects(SceneObject& root) {
     AddCoreServices(root);
     AddInterfaceServices(root);
     AddOutsideAdapters(root);
+    AddOnlineServices(root);
 }
 
 }  // namespace morvane::scenes
