@@ -21,7 +21,8 @@ namespace {
 constexpr float kScoreHeadStart = 2.0f;
 
 std::string Address(std::string_view path, const HttpFields& query = {}) {
-    return fmt::format("{}{}{}{}", Outside::LeaderboardUrl(), path, query.empty() ? "" : "?", Http::EncodeFields(query));
+    return fmt::format("{}{}{}{}", Outside::LeaderboardUrl(), path, query.empty() ? "" : "?",
+                       Http::EncodeFields(query));
 }
 
 }  // namespace
@@ -81,7 +82,9 @@ void KESHServerVandrel::mmmPlayerChangeLocal() {
 void KESHServerVandrel::PostIdentity() {
     const KESHPlayerData& me = mPlayerData;
     Log::Debug("AAAA Send Request {} {} {}", me.pid, me.lc, me.id);
-    const HttpFields form{{"id", me.id}, {"username", me.username}, {"display_name", me.display_name}, {"lc", me.lc}, {"icon", me.icon}, {"pid", me.pid}, {"update", "1"}};
+    const HttpFields form{{"id", me.id},  {"username", me.username}, {"display_name", me.display_name},
+                          {"lc", me.lc},  {"icon", me.icon},         {"pid", me.pid},
+                          {"update", "1"}};
     Http::PostForm(Address("/api/v2/users/info"), form, {this, &KESHServerVandrel::OnIdentityPosted});
 }
 
@@ -93,10 +96,13 @@ void KESHServerVandrel::OnIdentityPosted(const HttpResponse& response) {
 }
 
 void KESHServerVandrel::PostScore() {
-    const HttpFields query{{"action", mAction}, {"point", std::to_string(mScore)}, {"leaderboard_id", mLB_ID}, {"pid", mPlayerData.pid}, {"user_id", mPlayerData.id}, {"type", "score"}};
+    const HttpFields query{{"action", mAction},         {"point", std::to_string(mScore)},
+                           {"leaderboard_id", mLB_ID},  {"pid", mPlayerData.pid},
+                           {"user_id", mPlayerData.id}, {"type", "score"}};
     const std::string url = Address("/api/v1/activities", query);
     Log::Debug("AAAA : {}", url);
-    Http::PostForm(url, {}, {this, [this, score = mScore](const auto& response) { OnScorePosted(score, response); }});
+    Http::PostForm(url, {},
+                   {this, [this, score = mScore](const auto& response) { OnScorePosted(score, response); }});
 }
 
 void KESHServerVandrel::OnScorePosted(int score, const HttpResponse& response) {

@@ -46,7 +46,8 @@ std::vector<DataPlayModel> ParsePlays(std::string_view text) {
     if (text.size() <= kTooShortSource) return {};
     std::vector<DataPlayModel> plays;
     auto members = Json::TryParse<JsonMembers<DataPlayModel>>(text);
-    if (!members || !std::ranges::all_of(*members, [](auto& member) { return member.second.parlistScore(); })) {
+    if (!members ||
+        !std::ranges::all_of(*members, [](auto& member) { return member.second.parlistScore(); })) {
         Log::Warning("A set of recorded plays can't be read");
         return {};
     }
@@ -79,7 +80,8 @@ bool OnlineManager::loaddataplay(std::string_view text) {
     if (text.size() > kTooShortSource) listDataPlay = ParsePlays(text);
     const bool downloads = FIRhelper::Instance && !FIRhelper::Instance->memlinkdataplay.empty();
     if (listDataPlay.size() < kFewestPlays && downloads) listDataPlay = ParsePlays(getDataplaymem());
-    if (listDataPlay.size() < kFewestPlays) listDataPlay = ParsePlays(Resources::Text("Json/Online/dataplay"));
+    if (listDataPlay.size() < kFewestPlays)
+        listDataPlay = ParsePlays(Resources::Text("Json/Online/dataplay"));
     return true;
 }
 
@@ -120,12 +122,14 @@ std::vector<const DataPlayModel*> OnlineManager::Candidates() const {
     std::array<std::vector<const DataPlayModel*>, kWidestTierGap + 1> byGap;
     for (const DataPlayModel& play : listDataPlay) {
         const int gap = getSameLevelPlay(play.levelPlay, levelPlay);
-        if (play.mapid == mapId && play.maptype == maptype && gap <= kWidestTierGap) byGap[gap].push_back(&play);
+        if (play.mapid == mapId && play.maptype == maptype && gap <= kWidestTierGap)
+            byGap[gap].push_back(&play);
         if (byGap[0].size() == kMostSameTierPlays) break;
     }
     std::vector<const DataPlayModel*> candidates;
     for (const auto& plays : byGap) {
-        if (std::ssize(candidates) < NumPlayer) candidates.insert(candidates.end(), plays.begin(), plays.end());
+        if (std::ssize(candidates) < NumPlayer)
+            candidates.insert(candidates.end(), plays.begin(), plays.end());
     }
     return candidates;
 }
@@ -144,7 +148,8 @@ void OnlineManager::MapdatavsUser() {
         if (me == player.get()) continue;
         const DataPlayModel& play = player->dataplay = draw();
         player->level = play.levelPlayer;
-        player->gold = play.gold >= beted ? play.gold : kPurseStep * Random::Range(beted / kPurseStep, kPurseSteps);
+        player->gold =
+            play.gold >= beted ? play.gold : kPurseStep * Random::Range(beted / kPurseStep, kPurseSteps);
         player->planeidx = std::clamp(play.idxPlane, 0, Constants::kPlaneCount - 1);
         player->planeLevel = play.levelPlane;
         player->planeRank = play.rankPlane;

@@ -37,7 +37,7 @@ public:
     // The match.
     int NumPlayer = 0;
     int beted = 0;
-    float timePlay = 0.0f;          // Seconds left.
+    float timePlay = 0.0f;         // Seconds left.
     std::int64_t t4Counttime = 0;  // The wall clock at the last step of timePlay,
     std::int64_t tpostdata = 0;    // and at the last tick of the replay.
     int mapId = 0;                 // From 1.

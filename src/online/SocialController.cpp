@@ -36,9 +36,12 @@ struct Shortage {
 };
 
 constexpr Shortage kShortages[] = {
-    {RewardedAdsType::ENERGY_ENOUGH, &SocialController::energyEnough, &SocialController::spriteEnergy, 14, "ENERGIES", "ENERGIES"},
-    {RewardedAdsType::GOLD_ENOUGH, &SocialController::goldEnough, &SocialController::spriteGold, 2999, "GOLD", "GOLD"},
-    {RewardedAdsType::CRYSTAL_ENOUGH, &SocialController::crystalEnough, &SocialController::spriteCrystal, 9, "CRYSTALS", "CRYSTAL"},
+    {RewardedAdsType::ENERGY_ENOUGH, &SocialController::energyEnough, &SocialController::spriteEnergy, 14,
+     "ENERGIES", "ENERGIES"},
+    {RewardedAdsType::GOLD_ENOUGH, &SocialController::goldEnough, &SocialController::spriteGold, 2999, "GOLD",
+     "GOLD"},
+    {RewardedAdsType::CRYSTAL_ENOUGH, &SocialController::crystalEnough, &SocialController::spriteCrystal, 9,
+     "CRYSTALS", "CRYSTAL"},
 };
 
 std::string Countdown(int wait, float counted) {
@@ -110,7 +113,8 @@ void SocialController::SendGift() {
     const int wait = ParaSocial::TIME_GIFT.at(gift);
     if (ParaSocial::processCountTime && ParaSocial::timeCountNow < static_cast<float>(wait)) {
         ParaSocial::timeCountNow += Time::Delta();
-        if (Text* text = MenuText(&MenuEventListener::txtTimeGift)) text->SetText(Countdown(wait, ParaSocial::timeCountNow));
+        if (Text* text = MenuText(&MenuEventListener::txtTimeGift))
+            text->SetText(Countdown(wait, ParaSocial::timeCountNow));
     }
     if (ParaSocial::hasReceiveGift) {
         ParaSocial::processCountTime = true;
@@ -135,9 +139,10 @@ void SocialController::ClickBuyVideo() {
     panelEnoughRecommend->SetActive(false);
     if (!KESHAdsManager::mIns) return;
     KESHAdsManager::mIns->mmmAdsRewardShow({this, [] {
-        Constants::AddEnergy(kVideoEnergy);
-        if (SelectLevelControl::instance) SelectLevelControl::instance->UpdateText();
-    }});
+                                                Constants::AddEnergy(kVideoEnergy);
+                                                if (SelectLevelControl::instance)
+                                                    SelectLevelControl::instance->UpdateText();
+                                            }});
 }
 
 void SocialController::ClosePanelGetFullEnergy() {

@@ -48,7 +48,8 @@ void AdvanceGame(World& world) {
 struct Engine::Parts {
     Parts(const EngineOptions& options, ServiceConfig config)
         : save(options.dataFolder), outside(std::move(config), options.dataFolder) {
-        http.Serve(std::string(LocalLeaderboard::kOrigin), std::make_shared<LocalLeaderboard>(options.dataFolder / "leaderboard.json"));
+        http.Serve(std::string(LocalLeaderboard::kOrigin),
+                   std::make_shared<LocalLeaderboard>(options.dataFolder / "leaderboard.json"));
     }
 
     SaveFile save;

@@ -3,9 +3,9 @@
 #include "platform/scene/Scenes.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/leaderboard/LeaderboardScene.h"
-#include "scenes/online/OnlineScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/online/OnlineScene.h"
 #include "scenes/selectlevel/SelectLevelScene.h"
 #include "scenes/startup/StartupScenes.h"
 

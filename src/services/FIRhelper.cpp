@@ -102,7 +102,7 @@ void FIRhelper::downloadDataplay() {
     Http::Get(memlinkdataplay, {this, [](const HttpResponse& response) {
                                     if (!response.Ok() || response.body.size() <= kLongestNonAnswer) return;
                                     OnlineManager::saveDataPlays(response.body);
-OnlineManager::getInstance().loaddataplay(response.body);
+                                    OnlineManager::getInstance().loaddataplay(response.body);
                                 }});
 }
 

@@ -70,7 +70,8 @@ DataPlayModel RecordPlay(const DriverOptions& options, Venue venue, float skill)
     match.initNewMatch(2, 0);
     match.mapId = venue.map;
     match.maptype = venue.mapType;
-    match.listplayers.back()->dataplay.listScore.assign(static_cast<std::size_t>(kLongestMatch), std::numeric_limits<int>::max());
+    match.listplayers.back()->dataplay.listScore.assign(static_cast<std::size_t>(kLongestMatch),
+                                                        std::numeric_limits<int>::max());
     match.EnterBattle();
     driver.Until("GamePlay");
 
@@ -97,7 +98,9 @@ void EnterMatch(Driver& driver, const Sortie& sortie, int players) {
 }
 
 std::string MatchReport::ToJson() const {
-    return fmt::format(R"({{"place":{},"level":{},"map_type":{},"score":{},"best_rival":{},"seconds":{:.1f}}})", place, level, mapType, score, bestRival, seconds);
+    return fmt::format(
+        R"({{"place":{},"level":{},"map_type":{},"score":{},"best_rival":{},"seconds":{:.1f}}})", place,
+        level, mapType, score, bestRival, seconds);
 }
 
 MatchReport PlayMatch(Driver& driver, Pilot& pilot) {
@@ -105,7 +108,10 @@ MatchReport PlayMatch(Driver& driver, Pilot& pilot) {
     FlyToResult(driver, pilot, [] {});
 
     const OnlineManager& match = OnlineManager::getInstance();
-    MatchReport report{.level = match.levelPlay, .mapType = match.maptype, .score = match.me->score, .seconds = Time::UnscaledNow() - began};
+    MatchReport report{.level = match.levelPlay,
+                       .mapType = match.maptype,
+                       .score = match.me->score,
+                       .seconds = Time::UnscaledNow() - began};
     for (int place = 1; const auto& player : match.listplayers) {
         if (match.me == player.get()) {
             report.place = place;
@@ -128,7 +134,8 @@ std::string RecordPlays(DriverOptions options, int playsEach) {
             for (int tier = 0; tier < std::ssize(OnlineManager::kTierLevels); ++tier) {
                 for (int play = 0; play < playsEach; ++play, ++options.seed) {
                     const float share = (static_cast<float>(play) + 0.5f) / static_cast<float>(playsEach);
-                    const auto record = RecordPlay(options, {map, mapType, tier}, std::lerp(kWorstSkill, kBestSkill, share));
+                    const auto record =
+                        RecordPlay(options, {map, mapType, tier}, std::lerp(kWorstSkill, kBestSkill, share));
                     members.push_back(fmt::format(R"("d{}":{})", members.size() + 1, Json::Write(record)));
                 }
             }

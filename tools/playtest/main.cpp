@@ -116,10 +116,13 @@ void AddRecord(CLI::App& app, const DriverOptions& options) {
     };
     auto arguments = std::make_shared<Arguments>();
     CLI::App* command = app.add_subcommand("record", "Fly the plays that online opponents replay");
-    command->add_option("FILE", arguments->file, "Where they go: assets/Json/Online/dataplay.json")->required();
-    command->add_option("--plays", arguments->plays, "For each map, map type and tier")->check(CLI::PositiveNumber);
+    command->add_option("FILE", arguments->file, "Where they go: assets/Json/Online/dataplay.json")
+        ->required();
+    command->add_option("--plays", arguments->plays, "For each map, map type and tier")
+        ->check(CLI::PositiveNumber);
     command->callback([arguments, &options] {
-        if (!WriteWholeFile(std::filesystem::absolute(arguments->file), RecordPlays(options, arguments->plays))) {
+        if (!WriteWholeFile(std::filesystem::absolute(arguments->file),
+                            RecordPlays(options, arguments->plays))) {
             throw std::runtime_error(fmt::format("can't write {}", arguments->file.string()));
         }
     });

@@ -17,7 +17,8 @@ void PlayGameServiceManager::Authenticate(Callback<bool> callback) {
     GameCenterManager::Authenticate(std::move(callback));
 }
 
-void PlayGameServiceManager::UpdateAchievement(int /*id*/, float /*progressPercent*/, Callback<bool> /*callback*/) {
+void PlayGameServiceManager::UpdateAchievement(int /*id*/, float /*progressPercent*/,
+                                               Callback<bool> /*callback*/) {
     Log::Debug("call UpdateAchievement : ");
 }
 
@@ -53,7 +54,8 @@ void PlayGameServiceManager::SaveGame() {
 }
 
 void PlayGameServiceManager::WriteSaveGame(std::string_view bytes) {
-    if (Outside::Games().IsSignedIn()) Log::Debug("The games platform keeps no saved game ({} bytes)", bytes.size());
+    if (Outside::Games().IsSignedIn())
+        Log::Debug("The games platform keeps no saved game ({} bytes)", bytes.size());
 }
 
 }  // namespace morvane

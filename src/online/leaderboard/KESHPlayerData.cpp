@@ -15,7 +15,10 @@ constexpr int kNameNumbers = 100000;
 }  // namespace
 
 KESHPlayerData KESHPlayerData::LoadOrMake() {
-    KESHPlayerData fresh{.id = Device::NewGuid(), .lc = LowerCase(Device::Region()), .icon = "0", .pid = Device::ApplicationId()};
+    KESHPlayerData fresh{.id = Device::NewGuid(),
+                         .lc = LowerCase(Device::Region()),
+                         .icon = "0",
+                         .pid = Device::ApplicationId()};
     fresh.Rename("Player" + std::to_string(Random::Range(1, kNameNumbers)));
     if (auto stored = Json::TryParse(Settings::GetString(kIdentityKey), fresh)) return *stored;
     fresh.Save();

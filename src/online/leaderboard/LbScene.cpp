@@ -98,7 +98,8 @@ void LbScene::mmmmMainLoad() {
 
     client.mMeRank = OwnPosition().value_or(-1) + 1;
     const bool named = client.mMeRank >= 1 && client.mMeRank <= kLastNamedRank;
-    mTextRank->SetText(named ? fmt::format("<color=orange>Rank: </color>{}", client.mMeRank) : "<color=orange>Top: </color> 100");
+    mTextRank->SetText(named ? fmt::format("<color=orange>Rank: </color>{}", client.mMeRank)
+                             : "<color=orange>Top: </color> 100");
     mTextScore->SetText(fmt::format("<color=orange>Score: </color>{}", client.mScore));
     mImgAvatar->sprite = client.PlayerAvatar();
     mImgFlag->picture = getFlagCountry(client.mPlayerData.lc);
@@ -136,7 +137,8 @@ Task LbScene::mmmLoadTimeBegin() {
 void LbScene::mmmTimeSet(double seconds) {
     if (seconds < 0.0) return mTextLBEnd->Object().SetActive(false);
     const auto left = static_cast<std::int64_t>(seconds);
-    mTextLBEnd->SetText(fmt::format("End {:02}:{:02}:{:02}:{:02}", left / 86400, left / 3600 % 24, left / 60 % 60, left % 60));
+    mTextLBEnd->SetText(fmt::format("End {:02}:{:02}:{:02}:{:02}", left / 86400, left / 3600 % 24,
+                                    left / 60 % 60, left % 60));
 }
 
 // --- The rank reward ---
@@ -151,7 +153,8 @@ void LbScene::mmmGiftLoad() {
     const int ranking = client.LastRanking().value();
     mIconGiftGet->sprite = iconGift;
     mTextRankBefore->SetText(fmt::format("RANK: {}", ranking));
-    mTextGiftAmountGet->SetText(fmt::format("REWARD: {}", client.arrRewardValue.at(client.mLBTab).Of(ranking)));
+    mTextGiftAmountGet->SetText(
+        fmt::format("REWARD: {}", client.arrRewardValue.at(client.mLBTab).Of(ranking)));
 }
 
 void LbScene::mmmGiftGet() {
@@ -220,7 +223,8 @@ void LbScene::mmmEditFlagShow() {
 // Reading them all at once would hold up the screen.
 Task LbScene::LoadFlagPictures() {
     for (std::size_t index = 0; index < arrFlagSprite.Names().size(); ++index) {
-        mRT->Children()[index]->Find("flag")->Get<Image>().picture = getFlagCountry(arrFlagSprite.Names()[index]);
+        mRT->Children()[index]->Find("flag")->Get<Image>().picture =
+            getFlagCountry(arrFlagSprite.Names()[index]);
         if ((index + 1) % kFlagsPerFrame == 0) co_await NextFrame();
     }
 }

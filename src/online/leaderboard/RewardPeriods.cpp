@@ -12,7 +12,8 @@ using namespace std::chrono;
 
 // Far enough back to lie before the previous period.
 constexpr std::array<days, kTabCount> kTestBackdating{days(14), days(40), days(40)};
-constexpr std::string_view kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::string_view kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
 
 std::string KeyOf(int tab) {
     return fmt::format("sdt{}", tab);
@@ -20,7 +21,8 @@ std::string KeyOf(int tab) {
 
 std::string Format(local_days date) {
     const year_month_day parts(date);
-    return fmt::format("{:04}/{:02}/{:02}", static_cast<int>(parts.year()), static_cast<unsigned>(parts.month()), static_cast<unsigned>(parts.day()));
+    return fmt::format("{:04}/{:02}/{:02}", static_cast<int>(parts.year()),
+                       static_cast<unsigned>(parts.month()), static_cast<unsigned>(parts.day()));
 }
 
 std::optional<local_days> Parse(std::string_view text) {

@@ -10,7 +10,8 @@ namespace morvane {
 inline void ColorChoice(const std::vector<Ref<Text>>& labels, int selected) {
     constexpr Color kSelected = Color::Rgb(0xf4b400);
     constexpr Color kNotSelected = Color::Rgb(0xabfcff);
-    for (int index = 0; const auto& label : labels) label->color = index++ == selected ? kSelected : kNotSelected;
+    for (int index = 0; const auto& label : labels)
+        label->color = index++ == selected ? kSelected : kNotSelected;
 }
 
 }  // namespace morvane

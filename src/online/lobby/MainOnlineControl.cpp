@@ -35,7 +35,8 @@ void MainOnlineControl::onClickBet(int index) {
     } else {
         onClickgold();
     }
-    for (int bet = 0; const auto& button : arrbtbet) button->Object().Get<Image>().sprite = sparrBet[bet++ == betSelected];
+    for (int bet = 0; const auto& button : arrbtbet)
+        button->Object().Get<Image>().sprite = sparrBet[bet++ == betSelected];
 }
 
 void MainOnlineControl::onnumPlay(int index) {

@@ -24,7 +24,8 @@ void PlayerItemControl::initData(int /*position*/) {
     plane->sprite = spPlane.at(data->planeidx);
     planename->SetText(LoadJsonUpgrade::instance->namePlane.at(data->planeidx));
     planeLevel->SetText(fmt::format("LV{}", data->planeLevel));
-    planeRank->SetText(fmt::format("Rank {}", kRankLetters[static_cast<std::size_t>(data->planeRank) % kRankLetters.size()]));
+    planeRank->SetText(fmt::format(
+        "Rank {}", kRankLetters[static_cast<std::size_t>(data->planeRank) % kRankLetters.size()]));
 }
 
 }  // namespace morvane

@@ -12,7 +12,8 @@ void RankItemControl::initData(int position) {
     ShowPlain(*name, data->displayname);
     SetShown(standing, data->typeRank != kRankByMoney);
     SetShown(wealth, data->typeRank == kRankByMoney);
-    standing->SetText(data->typeRank == kRankByWins ? fmt::format("Win: {}", data->win) : fmt::format("Level: {}", data->lelvel));
+    standing->SetText(data->typeRank == kRankByWins ? fmt::format("Win: {}", data->win)
+                                                    : fmt::format("Level: {}", data->lelvel));
     money->SetNumber(data->money);
     crystal->SetNumber(data->crystal);
 }

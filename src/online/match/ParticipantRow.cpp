@@ -23,7 +23,8 @@ bool ParticipantRow::IsLocal() const {
 
 void ParticipantRow::ShowIdentity() const {
     ShowPlain(*name, data->disname);
-    avatar->sprite = IsLocal() && KESHServerVandrel::mIns ? KESHServerVandrel::mIns->PlayerAvatar() : defaultAvatar;
+    avatar->sprite =
+        IsLocal() && KESHServerVandrel::mIns ? KESHServerVandrel::mIns->PlayerAvatar() : defaultAvatar;
     avatar->picture = data->spavata;
     ownMark->SetActive(IsLocal());
 }

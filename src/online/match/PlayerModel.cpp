@@ -42,7 +42,8 @@ void PlayerModel::Save() const {
 void PlayerModel::Load() {
     userid = Settings::GetString(kIdKey);
     disname = Settings::GetString(kNameKey);
-    for (const StoredNumber& number : kNumbers) this->*number.field = Settings::GetInt(number.key, number.fallback);
+    for (const StoredNumber& number : kNumbers)
+        this->*number.field = Settings::GetInt(number.key, number.fallback);
 }
 
 void PlayerModel::AddXp(int points) {

@@ -63,7 +63,8 @@ Task HandlePanelLeaderBoard::SetupOrder(int first, int last) {
     co_await Seconds(kReorderDelay);
     const auto slots = listItemTras.begin();
     std::rotate(slots + first, slots + last, slots + last + 1);
-    for (const auto& row : listItemTras) Log::Debug("({}, {})", row->LocalPosition().x, row->LocalPosition().y);
+    for (const auto& row : listItemTras)
+        Log::Debug("({}, {})", row->LocalPosition().x, row->LocalPosition().y);
 }
 
 }  // namespace morvane

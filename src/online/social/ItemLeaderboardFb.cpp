@@ -40,7 +40,8 @@ void ItemLeaderboardFb::Unpack(int packed) {
 }
 
 void ItemLeaderboardFb::GetAvatar(std::string_view id) {
-    DownloadProfilePicture(id, PictureSize::Large, {this, [this](const Picture& picture) { imgAvatar->picture = picture; }});
+    DownloadProfilePicture(id, PictureSize::Large,
+                           {this, [this](const Picture& picture) { imgAvatar->picture = picture; }});
 }
 
 void ItemLeaderboardFb::SetRank(int newRank) {

@@ -66,7 +66,7 @@ Period PeriodOf(bool month, int back) {
 std::optional<Entry> Rank(std::vector<Entry>& entries, std::string_view userId) {
     std::ranges::stable_sort(entries, std::greater(), &Entry::total_points);
     std::optional<Entry> own;
-    for (int ranking = 0; Entry& entry : entries) {
+    for (int ranking = 0; Entry & entry : entries) {
         entry.ranking = ++ranking;
         if (entry.user_id == userId) own = entry;
     }
@@ -126,7 +126,8 @@ HttpResponse LocalLeaderboard::List(std::string_view board, Fields query) const 
             if (query.contains("lc") && player.lc != query["lc"]) continue;
             std::optional<int> best;
             for (const Score& score : player.scores) {
-                const bool counts = score.board == board && score.day >= period.first && score.day < period.end;
+                const bool counts =
+                    score.board == board && score.day >= period.first && score.day < period.end;
                 if (counts && score.points > best) best = score.points;
             }
             if (best) entries.push_back({id, player.username, player.icon, player.lc, *best});

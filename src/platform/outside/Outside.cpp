@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/outside/PlacardNetworks.h"
 #include "platform/outside/LocalLeaderboard.h"
+#include "platform/outside/PlacardNetworks.h"
 
 namespace morvane {
 namespace {

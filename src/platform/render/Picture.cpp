@@ -103,7 +103,8 @@ Picture Picture::Shrunk(int factor) const {
     const auto average = [&](int left, int top, int channel) {
         int sum = 0;
         for (int y = top; y < top + factor; ++y) {
-            for (int x = left; x < left + factor; ++x) sum += source.pixels[4 * (y * source.width + x) + channel];
+            for (int x = left; x < left + factor; ++x)
+                sum += source.pixels[4 * (y * source.width + x) + channel];
         }
         return static_cast<std::uint8_t>(sum / (factor * factor));
     };
@@ -111,7 +112,8 @@ Picture Picture::Shrunk(int factor) const {
     const auto small = std::make_shared<Data>(source.width / factor, source.height / factor);
     for (int y = 0; y < small->page.height; ++y) {
         for (int x = 0; x < small->page.width; ++x) {
-            for (int channel = 0; channel < 4; ++channel) small->page.pixels.push_back(average(x * factor, y * factor, channel));
+            for (int channel = 0; channel < 4; ++channel)
+                small->page.pixels.push_back(average(x * factor, y * factor, channel));
         }
     }
     Picture picture;

@@ -14,15 +14,18 @@ constexpr Vec2 kFriendRow{400.0f, 56.0f};
 constexpr Vec2 kWideButton{300.0f, 52.0f};
 
 void AddFriendRow(SceneObject& content, int slot) {
-    const float y = kFriendRow.y * (static_cast<float>(ParaSocial::MAXI_ITEM - 1) / 2 - static_cast<float>(slot));
+    const float y =
+        kFriendRow.y * (static_cast<float>(ParaSocial::MAXI_ITEM - 1) / 2 - static_cast<float>(slot));
     const Vec2 size = kFriendRow - Vec2(0, 4);
     SceneObject& plate = skin::Panel(content, "friend", {0, y}, size, "ui/row");
     auto& row = plate.Add<ItemLeaderboardFb>();
     row.bgGlod = skin::Hidden(skin::Picture(plate, "bgGlod", "ui/row_highlight", {}, size));
     row.imgRank = skin::Icon(plate, "imgRank", "icons/medal_3", {-172, 0}, 40);
     row.imgAvatar = Portrait(plate, "imgAvatar", {-124, 0}, 40);
-    row.txtName = skin::Label(plate, "txtName", "", {-94, 10}, {.size = 18, .align = Align::Left, .width = 180});
-    row.txtScore = skin::Label(plate, "txtScore", "", {-94, -11}, {.size = 16, .color = skin::kGold, .align = Align::Left});
+    row.txtName =
+        skin::Label(plate, "txtName", "", {-94, 10}, {.size = 18, .align = Align::Left, .width = 180});
+    row.txtScore = skin::Label(plate, "txtScore", "", {-94, -11},
+                               {.size = 16, .color = skin::kGold, .align = Align::Left});
     row.txtLevel = skin::Label(plate, "txtLevel", "", {120, 0});
     row.imgPlane = skin::Icon(plate, "imgPlane", "fleet/craft1", {168, 0}, 46);
 }
@@ -62,16 +65,20 @@ void BuildLeaderboardDebug(SceneObject& root) {
     SceneObject& form = skin::Column(page.body, "form", {0, 20}, 14);
     debug.mTextUserID = AddField(form, "mTextUserID", "User id");
     debug.mTextName = AddField(form, "mTextName", "Name");
-    skin::Button(form, "btnIdentity", "USE THIS IDENTITY", {}, kWideButton).clicked.Connect(&debug, &FileCall::mmmText);
-    skin::PrimaryButton(form, "btnLeaderboard", "LEADERBOARD", {}, kWideButton).clicked.Connect(&debug, &FileCall::mmmSendScenee);
+    skin::Button(form, "btnIdentity", "USE THIS IDENTITY", {}, kWideButton)
+        .clicked.Connect(&debug, &FileCall::mmmText);
+    skin::PrimaryButton(form, "btnLeaderboard", "LEADERBOARD", {}, kWideButton)
+        .clicked.Connect(&debug, &FileCall::mmmSendScenee);
 
     HandlePanelLeaderBoard& friends = AddFriendsPanel(canvas);
-    skin::Button(form, "btnFriends", "FRIENDS' SCORES", {}, kWideButton).clicked.Connect(&friends, [&friends] {
-        friends.Object().SetActive(true);
-        friends.ShowLeaderBoard();
-    });
+    skin::Button(form, "btnFriends", "FRIENDS' SCORES", {}, kWideButton)
+        .clicked.Connect(&friends, [&friends] {
+            friends.Object().SetActive(true);
+            friends.ShowLeaderBoard();
+        });
     SceneObject& invitations = AddInvitations(canvas);
-    skin::Button(form, "btnInvite", "INVITATIONS", {}, kWideButton).clicked.Connect(&invitations, [&invitations] { invitations.SetActive(true); });
+    skin::Button(form, "btnInvite", "INVITATIONS", {}, kWideButton)
+        .clicked.Connect(&invitations, [&invitations] { invitations.SetActive(true); });
 }
 
 }  // namespace morvane::scenes

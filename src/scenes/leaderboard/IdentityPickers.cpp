@@ -14,7 +14,8 @@ constexpr Vec2 kFlagCell{80.0f, 76.0f};
 
 // A button in the given cell of a grid that hangs from the top of its parent.
 Button& Cell(SceneObject& grid, std::string name, Sprite plate, Vec2 cellSize, int cell) {
-    const Vec2 at = cellSize * Vec2(cell % kColumns - kColumns / 2, -(cell / kColumns)) - Vec2(0, cellSize.y / 2);
+    const Vec2 at =
+        cellSize * Vec2(cell % kColumns - kColumns / 2, -(cell / kColumns)) - Vec2(0, cellSize.y / 2);
     Image& image = skin::Picture(grid, std::move(name), plate, at, cellSize - 4.0f);
     image.Object().Get<Rect>().SetAnchor(anchor::kTop);
     return skin::Pressable(image);
@@ -33,10 +34,13 @@ SceneObject& AvatarChoice(SceneObject& grid) {
 SceneObject& FlagChoice(SceneObject& grid, const std::vector<std::string>& names) {
     const std::size_t index = grid.Children().size();
     std::string code = names.at(index);
-    SceneObject& cell = Cell(grid, "flag_" + code, "ui/slot", kFlagCell, static_cast<int>((index + 1) % names.size())).Object();
+    SceneObject& cell =
+        Cell(grid, "flag_" + code, "ui/slot", kFlagCell, static_cast<int>((index + 1) % names.size()))
+            .Object();
     skin::Picture(cell, "flag", "avatars/flag_default", {0, 9}, {56, 42});
     if (code == Flags::kDeviceRegion) code = "auto";
-    std::ranges::transform(code, code.begin(), [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
+    std::ranges::transform(code, code.begin(),
+                           [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
     skin::Label(cell, "code", code, {0, -22}, {.size = 15});
     return cell;
 }
@@ -44,7 +48,8 @@ SceneObject& FlagChoice(SceneObject& grid, const std::vector<std::string>& names
 }  // namespace
 
 void AddAvatarPicker(SceneObject& canvas, LbScene& screen) {
-    auto dialog = skin::Dialog(canvas, "mPanelAvatar", "AVATAR", {.size = {444, 232}, .close = skin::Close::Wired, .footer = false});
+    auto dialog = skin::Dialog(canvas, "mPanelAvatar", "AVATAR",
+                               {.size = {444, 232}, .close = skin::Close::Wired, .footer = false});
     dialog.close->clicked.Connect(&screen, &LbScene::mmmAvatarHidden);
     screen.mPanelAvatar = dialog.object;
     screen.mParentAvatar = dialog.body;
@@ -52,7 +57,8 @@ void AddAvatarPicker(SceneObject& canvas, LbScene& screen) {
 }
 
 void AddFlagPicker(SceneObject& canvas, LbScene& screen) {
-    auto dialog = skin::Dialog(canvas, "mPanelFlag", "REGION", {.size = {444, 630}, .close = skin::Close::Wired, .footer = false});
+    auto dialog = skin::Dialog(canvas, "mPanelFlag", "REGION",
+                               {.size = {444, 630}, .close = skin::Close::Wired, .footer = false});
     dialog.close->clicked.Connect(&screen, &LbScene::mmmHiddenFlag);
     screen.mPanelFlag = dialog.object;
 

@@ -40,7 +40,8 @@ LbSceneItems& AddRow(SceneObject& list) {
     row.mImgAvatar = Portrait(plate, "mImgAvatar", {-132, 0}, 44);
     row.mImgFlag = skin::Picture(plate, "mImgFlag", "avatars/flag_default", {-84, 0}, {32, 24});
     row.mTextName = skin::Label(plate, "mTextName", "", {-58, 11}, {.align = Align::Left, .width = 186});
-    row.mTextScore = skin::Label(plate, "mTextScore", "", {-58, -12}, {.size = 18, .color = skin::kGold, .align = Align::Left, .width = 186});
+    row.mTextScore = skin::Label(plate, "mTextScore", "", {-58, -12},
+                                 {.size = 18, .color = skin::kGold, .align = Align::Left, .width = 186});
     row.mImgGift = skin::Icon(plate, "mImgGift", "ui/crystal", {150, 0}, 28);
     row.mTextGiftAmount = skin::Label(plate, "mTextGiftAmount", "", {168, 0}, {.align = Align::Left});
     return row;
@@ -48,14 +49,18 @@ LbSceneItems& AddRow(SceneObject& list) {
 
 void AddList(SceneObject& canvas, LbScene& screen) {
     SceneObject& panel = skin::Panel(canvas, "board", {0, 18}, {456, 528});
-    screen.mTextLBEnd = skin::Label(panel, "mTextLBEnd", "", {-180, 240}, {.size = 18, .color = skin::kCyan, .align = Align::Left});
+    screen.mTextLBEnd = skin::Label(panel, "mTextLBEnd", "", {-180, 240},
+                                    {.size = 18, .color = skin::kCyan, .align = Align::Left});
     skin::Icon(screen.mTextLBEnd->Object(), "clock", "ui/clock", {-16, 0}, 20).color = skin::kCyan;
-    skin::Label(panel, "rewardHeading", "REWARD", {202, 240}, {.size = 16, .color = skin::kMuted, .align = Align::Right});
+    skin::Label(panel, "rewardHeading", "REWARD", {202, 240},
+                {.size = 16, .color = skin::kMuted, .align = Align::Right});
 
     screen.emptyNotice = skin::Group(panel, "emptyNotice");
     skin::Icon(*screen.emptyNotice, "emblem", "icons/leaderboard", {0, 60}, 110).SetAlpha(0.6f);
     const bool scored = KESHServerVandrel::mIns->mScore > 0;
-    skin::Label(*screen.emptyNotice, "words", scored ? "Fetching the rankings..." : "Win a level to enter the rankings.", {0, -20}, {.size = 22, .color = skin::kMuted});
+    skin::Label(*screen.emptyNotice, "words",
+                scored ? "Fetching the rankings..." : "Win a level to enter the rankings.", {0, -20},
+                {.size = 22, .color = skin::kMuted});
 
     SceneObject& list = *skin::ScrollList(panel, "list", {0, -14}, {428, 472}, 4).content;
     for (int row = 0; row < kRows; ++row) screen.arrLbsi.emplace_back(AddRow(list));
@@ -86,11 +91,15 @@ void AddOwnLine(SceneObject& canvas, LbScene& screen) {
     screen.mInputName = skin::Input(panel, "mInputName", "Your name", {14, 22}, 236);
     screen.mInputName->maxLength = kLongestName;
     screen.mInputName->SetText(client.mPlayerData.username);
-    screen.mInputName->editEnded.Connect(&screen, [&screen](const std::string&) { screen.mmmTextNameChange(); });
+    screen.mInputName->editEnded.Connect(&screen,
+                                         [&screen](const std::string&) { screen.mmmTextNameChange(); });
     screen.mTextName = screen.mInputName->Object().Find("typed")->Get<Text>();
 
-    screen.mTextRank = skin::Label(panel, "ownRank", "<color=orange>Rank: </color>-", {-100, -30}, {.size = 22, .align = Align::Left});
-    screen.mTextScore = skin::Label(panel, "ownScore", fmt::format("<color=orange>Score: </color>{}", client.mScore), {204, -30}, {.size = 22, .align = Align::Right, .width = 190});
+    screen.mTextRank = skin::Label(panel, "ownRank", "<color=orange>Rank: </color>-", {-100, -30},
+                                   {.size = 22, .align = Align::Left});
+    screen.mTextScore =
+        skin::Label(panel, "ownScore", fmt::format("<color=orange>Score: </color>{}", client.mScore),
+                    {204, -30}, {.size = 22, .align = Align::Right, .width = 190});
 }
 
 void AddRewardBox(SceneObject& canvas, LbScene& screen) {
@@ -100,11 +109,15 @@ void AddRewardBox(SceneObject& canvas, LbScene& screen) {
     skin::Halo(dialog.body, {0, 16}, 230);
     screen.mIconGiftGet = skin::Icon(dialog.body, "mIconGiftGet", screen.iconGift, {0, 16}, 96);
     screen.mTextRankBefore = skin::Label(dialog.body, "mTextRankBefore", "", {0, 104}, {.size = 30});
-    screen.mTextGiftAmountGet = skin::Label(dialog.body, "mTextGiftAmountGet", "", {0, -70}, {.size = 30, .color = skin::kGold});
-    skin::Label(dialog.body, "reason", "For your place in the last period", {0, -106}, {.size = 18, .color = skin::kMuted});
-    skin::PrimaryButton(dialog.footer, "btnClaim", "CLAIM", {}, {190, 52}).clicked.Connect(&screen, &LbScene::mmmGiftGet);
+    screen.mTextGiftAmountGet =
+        skin::Label(dialog.body, "mTextGiftAmountGet", "", {0, -70}, {.size = 30, .color = skin::kGold});
+    skin::Label(dialog.body, "reason", "For your place in the last period", {0, -106},
+                {.size = 18, .color = skin::kMuted});
+    skin::PrimaryButton(dialog.footer, "btnClaim", "CLAIM", {}, {190, 52})
+        .clicked.Connect(&screen, &LbScene::mmmGiftGet);
 
-    screen.mTextnotify = skin::Label(canvas, "mTextnotify", "REWARD RECEIVED!", {}, {.size = 38, .color = skin::kGold});
+    screen.mTextnotify =
+        skin::Label(canvas, "mTextnotify", "REWARD RECEIVED!", {}, {.size = 38, .color = skin::kGold});
     SceneObject& notice = skin::Hidden(*screen.mTextnotify);
     notice.Add<LbTimeDisplay>();
     notice.Add<SoundCue>("reward");

@@ -21,8 +21,10 @@ public:
     void OnUpdate() override {
         for (int index = 0; const auto& label : labels) {
             const bool current = index == ParaSocial::giftNumberOfTime;
-            const int left = static_cast<int>(static_cast<float>(ParaSocial::TIME_GIFT[index]) - (current ? ParaSocial::timeCountNow : 0.0f));
-            label->SetText(index < ParaSocial::giftNumberOfTime ? "" : fmt::format("{:02}:{:02}", left / 60, left % 60));
+            const int left = static_cast<int>(static_cast<float>(ParaSocial::TIME_GIFT[index]) -
+                                              (current ? ParaSocial::timeCountNow : 0.0f));
+            label->SetText(
+                index < ParaSocial::giftNumberOfTime ? "" : fmt::format("{:02}:{:02}", left / 60, left % 60));
             label->color = current ? skin::kCyan : skin::kMuted.WithAlpha(0.6f);
             ++index;
         }
@@ -35,23 +37,27 @@ void AddContents(SceneObject& slot, const OnlineGift& gift) {
         const char* picture;
     };
     SceneObject& goods = skin::Row(slot, "goods", {0, 32}, 0);
-    const std::array kinds{Good{gift.gold, "icons/gold_1"}, Good{gift.energy, "icons/energy_1"}, Good{gift.crystals, "icons/crystal_1"}};
+    const std::array kinds{Good{gift.gold, "icons/gold_1"}, Good{gift.energy, "icons/energy_1"},
+                           Good{gift.crystals, "icons/crystal_1"}};
     const bool single = std::ranges::count(kinds, 0, &Good::amount) == std::ssize(kinds) - 1;
     for (const Good& good : kinds) {
         if (good.amount == 0) continue;
         SceneObject& icon = skin::Icon(goods, "good", good.picture, {}, single ? 76 : 56).Object();
-        skin::Label(icon, "amount", std::to_string(good.amount), {0, -48}, {.size = 22, .color = skin::kGold});
+        skin::Label(icon, "amount", std::to_string(good.amount), {0, -48},
+                    {.size = 22, .color = skin::kGold});
     }
 }
 
 void AddSlot(SceneObject& body, ReceiveEvent& gifts, WaitLabels& waits, int index) {
-    const Vec2 at = (kSlotSize + 8.0f) * Vec2(index % kColumns - 1, index < kColumns ? 0.5f : -0.5f) - Vec2(0, 18);
+    const Vec2 at =
+        (kSlotSize + 8.0f) * Vec2(index % kColumns - 1, index < kColumns ? 0.5f : -0.5f) - Vec2(0, 18);
     SceneObject& slot = skin::Panel(body, "itemGift", at, kSlotSize, gifts.bgUnreceive);
     gifts.itemGift.emplace_back(slot.Get<Image>());
     AddContents(slot, ReceiveEvent::kGifts[index]);
     waits.labels.emplace_back(skin::Label(slot, "wait", "", {0, -57}, {.size = 22}));
 
-    auto& claim = skin::Button(slot, fmt::format("btGift{}", index), "CLAIM", {0, -57}, {110, 44}, "ui/button_green");
+    auto& claim =
+        skin::Button(slot, fmt::format("btGift{}", index), "CLAIM", {0, -57}, {110, 44}, "ui/button_green");
     claim.clicked.Connect(&gifts, [&gifts, index] { gifts.btRcveiveGift(index); });
     gifts.btGift.emplace_back(claim);
     skin::Hidden(claim);
@@ -76,7 +82,8 @@ void Animate(Button& button) {
         parcel.SetLocalRotation(-10);
         tween::RotateTo(parcel, 10, {.time = 0.25f, .ease = Ease::InOutSine, .loop = tween::Loop::PingPong});
     };
-    button.Object().Add<Animator>()
+    button.Object()
+        .Add<Animator>()
         .AddState("idle", rest)
         .AddState("due", shake)
         .AddTransition({.from = "idle", .to = "due", .ifSet = "isGift"})
@@ -86,8 +93,10 @@ void Animate(Button& button) {
 }  // namespace
 
 void AddOnlineGifts(MenuStage& stage) {
-    auto dialog = skin::Dialog(stage.dialogs, "panelOnlineGift", "ONLINE GIFTS", {.size = {448, 464}, .close = skin::Close::Wired, .footer = false});
-    skin::Label(dialog.body, "hint", "Keep playing to unwrap the next gift.", {0, 184}, {.color = skin::kMuted});
+    auto dialog = skin::Dialog(stage.dialogs, "panelOnlineGift", "ONLINE GIFTS",
+                               {.size = {448, 464}, .close = skin::Close::Wired, .footer = false});
+    skin::Label(dialog.body, "hint", "Keep playing to unwrap the next gift.", {0, 184},
+                {.color = skin::kMuted});
 
     auto& gifts = stage.menu.Object().Add<ReceiveEvent>();
     gifts.panelOnlineGift = stage.menu.panelOnlineGift = dialog.object;

@@ -7,7 +7,8 @@ namespace morvane::scenes {
 
 GoldControl& AddGoldList(SceneObject& canvas) {
     auto& list = skin::Group(canvas, "listgold").Add<GoldControl>();
-    auto dialog = skin::Dialog(list.Object(), "goldList", "GET GOLD", {.size = {420, 346}, .close = skin::Close::Wired, .footer = false});
+    auto dialog = skin::Dialog(list.Object(), "goldList", "GET GOLD",
+                               {.size = {420, 346}, .close = skin::Close::Wired, .footer = false});
     dialog.close->clicked.Connect(&list, &GoldControl::clickClose);
     list.ani = AddShutter(dialog.object, "ListItemShopIdie", "ListItemShopMove");
 
@@ -15,8 +16,10 @@ GoldControl& AddGoldList(SceneObject& canvas) {
     for (int entry = 1; const GoldControl::Pack& pack : GoldControl::kPacks) {
         SceneObject& row = skin::Panel(rows, "pack", {}, {380, 86}, "ui/row");
         skin::Icon(row, "picture", fmt::format("icons/gold_{}", entry), {-140, 0}, 72);
-        skin::Label(row, "gold", std::to_string(pack.gold), {-92, 0}, {.size = 30, .color = skin::kGold, .align = Align::Left});
-        skin::PriceButton(row, fmt::format("buyGold{}", entry), "ui/crystal", std::to_string(pack.crystals), {114, 0}, {124, 52})
+        skin::Label(row, "gold", std::to_string(pack.gold), {-92, 0},
+                    {.size = 30, .color = skin::kGold, .align = Align::Left});
+        skin::PriceButton(row, fmt::format("buyGold{}", entry), "ui/crystal", std::to_string(pack.crystals),
+                          {114, 0}, {124, 52})
             .clicked.Connect(&list, [entry] { GoldControl::clickItem(entry); });
         ++entry;
     }

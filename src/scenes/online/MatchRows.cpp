@@ -16,7 +16,8 @@ Image& Portrait(SceneObject& parent, std::string name, Vec2 at, float side) {
 PlaceBadge AddPlaceBadge(SceneObject& parent, Vec2 at, float side) {
     return {.spidx = {"icons/medal_0", "icons/medal_1", "icons/medal_2"},
             .imgidx = skin::Icon(parent, "imgidx", "icons/medal_0", at, side),
-            .txtidx = skin::Label(parent, "txtidx", "", at, {.size = std::max(side * 0.55f, 15.0f), .color = skin::kMuted})};
+            .txtidx = skin::Label(parent, "txtidx", "", at,
+                                  {.size = std::max(side * 0.55f, 15.0f), .color = skin::kMuted})};
 }
 
 SceneObject& ColumnView(SceneObject& parent, std::string name, Vec2 at, Vec2 size) {

@@ -19,11 +19,13 @@ TopControl& AddTopBar(SceneObject& canvas, MainOnlineControl& main) {
     SceneObject& bar = skin::Group(canvas, "topBar");
     auto& top = bar.Add<TopControl>();
     skin::Picture(bar, "header", "ui/header", {0, kBarY}, {480, 60});
-    skin::IconButton(bar, "btnBack", "ui/back", {-208, kBarY}).clicked.Connect(&top, &TopControl::onclickBack);
+    skin::IconButton(bar, "btnBack", "ui/back", {-208, kBarY})
+        .clicked.Connect(&top, &TopControl::onclickBack);
 
     main.txtgold = skin::Counter(bar, "txtgold", "ui/gold", {-60, kBarY}, 170);
     main.txtCrystal = skin::Counter(bar, "txtCrystal", "ui/crystal", {162, kBarY}, 136);
-    skin::IconButton(bar, "btnGold", "ui/plus", {50, kBarY}, 44, "ui/button_green").clicked.Connect(&main, &MainOnlineControl::onClickgold);
+    skin::IconButton(bar, "btnGold", "ui/plus", {50, kBarY}, 44, "ui/button_green")
+        .clicked.Connect(&main, &MainOnlineControl::onClickgold);
 
     SceneObject& tabs = skin::Row(bar, "tabs", {0, 312}, 4);
     for (int index = 0; const std::string_view caption : kRankingTabs) {
@@ -39,7 +41,8 @@ TopControl& AddTopBar(SceneObject& canvas, MainOnlineControl& main) {
 
 Animator& AddShutter(SceneObject& view, std::string closed, std::string open) {
     view.SetActive(false);
-    return view.Parent()->Add<Animator>()
+    return view.Parent()
+        ->Add<Animator>()
         .AddState(std::move(closed), [&view](SceneObject&) { view.SetActive(false); })
         .AddState(std::move(open), [&view](SceneObject&) { view.SetActive(true); });
 }

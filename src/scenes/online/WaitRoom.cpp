@@ -16,7 +16,8 @@ constexpr Vec2 kSeatsSize{428.0f, 406.0f};
 constexpr std::string_view kRules[] = {
     "The higher score takes the whole pot.",
     "The highest score of the four takes the whole pot.",
-    "The best three scores share the pot:\n<color=orange>60%</color>, <color=orange>30%</color> and <color=orange>10%</color>.",
+    "The best three scores share the pot:\n<color=orange>60%</color>, <color=orange>30%</color> and "
+    "<color=orange>10%</color>.",
 };
 
 void AddSpinner(SceneObject& parent, Vec2 at, float side) {
@@ -28,19 +29,24 @@ void AddSpinner(SceneObject& parent, Vec2 at, float side) {
 void AddPilot(PlayerItemControl& seat, Vec2 plateSize) {
     SceneObject& details = *seat.details;
     AddPortrait(seat, details, plateSize, {-172, 0}, 58);
-    seat.name = skin::Label(details, "name", "", {-132, 15}, {.size = 22, .align = Align::Left, .width = 146});
+    seat.name =
+        skin::Label(details, "name", "", {-132, 15}, {.size = 22, .align = Align::Left, .width = 146});
     skin::Icon(details, "levelIcon", "ui/star", {-122, -15}, 20);
     seat.level = skin::Label(details, "level", "", {-108, -15}, {.size = 17, .align = Align::Left});
     skin::Icon(details, "goldIcon", "ui/gold", {-70, -15}, 20);
-    seat.gold = skin::Label(details, "gold", "", {-56, -15}, {.size = 17, .color = skin::kGold, .align = Align::Left, .width = 70});
+    seat.gold = skin::Label(details, "gold", "", {-56, -15},
+                            {.size = 17, .color = skin::kGold, .align = Align::Left, .width = 70});
 }
 
 void AddCraft(PlayerItemControl& seat) {
     SceneObject& details = *seat.details;
-    for (int craft = 1; craft <= Constants::kPlaneCount; ++craft) seat.spPlane.emplace_back(fmt::format("fleet/craft{}", craft));
+    for (int craft = 1; craft <= Constants::kPlaneCount; ++craft)
+        seat.spPlane.emplace_back(fmt::format("fleet/craft{}", craft));
     seat.plane = skin::Icon(details, "plane", seat.spPlane[0], {170, 0}, 68);
-    seat.planename = skin::Label(details, "planename", "", {130, 14}, {.size = 18, .color = skin::kCyan, .align = Align::Right, .width = 110});
-    seat.planeLevel = skin::Label(details, "planeLevel", "", {72, -15}, {.size = 16, .color = skin::kMuted, .align = Align::Right});
+    seat.planename = skin::Label(details, "planename", "", {130, 14},
+                                 {.size = 18, .color = skin::kCyan, .align = Align::Right, .width = 110});
+    seat.planeLevel = skin::Label(details, "planeLevel", "", {72, -15},
+                                  {.size = 16, .color = skin::kMuted, .align = Align::Right});
     seat.planeRank = skin::Label(details, "planeRank", "", {130, -15}, {.size = 16, .align = Align::Right});
 }
 
@@ -52,7 +58,10 @@ SceneObject& Seat(SceneObject& container) {
 
     seat.prg = skin::Group(slot, "prg");
     AddSpinner(*seat.prg, {-172, 0}, 36);
-    skin::Label(*seat.prg, "prgtxt", "Waiting for a pilot...", {-132, 0}, {.color = skin::kMuted, .align = Align::Left}).Object().Add<EffTwink>();
+    skin::Label(*seat.prg, "prgtxt", "Waiting for a pilot...", {-132, 0},
+                {.color = skin::kMuted, .align = Align::Left})
+        .Object()
+        .Add<EffTwink>();
 
     seat.details = skin::Hidden(skin::Group(slot, "details"));
     PopsIn(*seat.details, 0.7f);
@@ -75,7 +84,8 @@ WaitControl& AddWaitRoom(SceneObject& canvas) {
     AddSpinner(room, {0, 254}, 132);
     SceneObject& count = skin::Group(room, "count", {0, 254});
     wait.txtCount = skin::Label(count, "txtCount", "", {-2, 0}, {.size = 40, .align = Align::Right});
-    wait.txtSeats = skin::Label(count, "txtSeats", "", {-1, -4}, {.size = 26, .color = skin::kMuted, .align = Align::Left});
+    wait.txtSeats = skin::Label(count, "txtSeats", "", {-1, -4},
+                                {.size = 26, .color = skin::kMuted, .align = Align::Left});
 
     SceneObject& seats = skin::Panel(room, "seats", {0, -42}, kSeatsSize + 28.0f);
     wait.container = ColumnView(seats, "seatList", {}, kSeatsSize);
@@ -86,9 +96,12 @@ WaitControl& AddWaitRoom(SceneObject& canvas) {
     SceneObject& prize = skin::Panel(room, "prize", {0, -328}, {456, 116}, "ui/panel_gold");
     skin::Icon(prize, "picture", "icons/gold_3", {-168, 0}, 84);
     skin::Label(prize, "caption", "POT", {-112, 26}, {.size = 22, .align = Align::Left});
-    wait.txtPot = skin::Label(prize, "txtPot", "", {-64, 27}, {.size = 32, .color = skin::kGold, .align = Align::Left});
+    wait.txtPot =
+        skin::Label(prize, "txtPot", "", {-64, 27}, {.size = 32, .color = skin::kGold, .align = Align::Left});
     for (const std::string_view rule : kRules) {
-        wait.txtlaw.emplace_back(skin::Label(prize, "txtlaw", rule, {-112, -20}, {.size = 18, .align = Align::Left, .width = 320, .lines = 2}).Object());
+        wait.txtlaw.emplace_back(skin::Label(prize, "txtlaw", rule, {-112, -20},
+                                             {.size = 18, .align = Align::Left, .width = 320, .lines = 2})
+                                     .Object());
     }
     return wait;
 }

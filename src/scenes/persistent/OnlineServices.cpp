@@ -21,17 +21,20 @@ void AddLeaderboardClient(SceneObject& root) {
     client.arrRewardValue[kWeekTab] = {{20, 16, 13, 10, 8, 7, 6, 5, 4, 3, 1}};
     client.arrRewardValue[kMonthTab] = {{60, 50, 40, 30, 25, 20, 16, 13, 10, 8, 3}};
     client.arrRewardValue[kRegionTab] = {{30, 25, 20, 15, 12, 10, 8, 6, 5, 4, 2}};
-    for (int avatar = 0; avatar < kAvatars; ++avatar) client.arrAvaSprite.emplace_back(fmt::format("avatars/avatar_{}", avatar));
+    for (int avatar = 0; avatar < kAvatars; ++avatar)
+        client.arrAvaSprite.emplace_back(fmt::format("avatars/avatar_{}", avatar));
 }
 
 void AddSocialData(SceneObject& root) {
     auto& data = root.AddChild("DataSocial").Add<DataSocial>();
     data.imgRank = {"icons/medal_0", "icons/medal_1", "icons/medal_2"};
-    for (int craft = 1; craft <= Constants::kPlaneCount; ++craft) data.imagePlane.emplace_back(fmt::format("fleet/craft{}", craft));
+    for (int craft = 1; craft <= Constants::kPlaneCount; ++craft)
+        data.imagePlane.emplace_back(fmt::format("fleet/craft{}", craft));
 }
 
 void AddNotEnoughPanel(SocialController& hub) {
-    auto dialog = skin::Dialog(hub.Object(), "panelEnoughRecommend", "SUPPLIES", {.size = {400, 400}, .close = skin::Close::Wired});
+    auto dialog = skin::Dialog(hub.Object(), "panelEnoughRecommend", "SUPPLIES",
+                               {.size = {400, 400}, .close = skin::Close::Wired});
     dialog.close->clicked.Connect(&hub, &SocialController::ClosePanelGetFullEnergy);
     hub.panelEnoughRecommend = dialog.object;
     hub.spriteEnergy = "icons/energy_2";
@@ -50,19 +53,23 @@ void AddNotEnoughPanel(SocialController& hub) {
 }
 
 void AddRewardPopup(SocialController& hub) {
-    auto dialog = skin::Dialog(hub.Object(), "popupReward", "REWARD", {.size = {320, 280}, .close = skin::Close::None});
+    auto dialog =
+        skin::Dialog(hub.Object(), "popupReward", "REWARD", {.size = {320, 280}, .close = skin::Close::None});
     hub.popupReward = dialog.object;
     skin::Halo(dialog.body, {}, 180);
     skin::Icon(dialog.body, "gift", "icons/gift_open", {}, 104);
-    skin::PrimaryButton(dialog.footer, "popupRewardOk", "OK").clicked.Connect(&dialog.object.Add<PopupRewardEnough>(), &PopupRewardEnough::ClickOk);
+    skin::PrimaryButton(dialog.footer, "popupRewardOk", "OK")
+        .clicked.Connect(&dialog.object.Add<PopupRewardEnough>(), &PopupRewardEnough::ClickOk);
 }
 
 template <class Panel>
 void AddSharePanel(SceneObject& canvas, std::string name) {
     auto dialog = skin::Dialog(canvas, std::move(name), "SHARE", {.size = {380, 200}, .footer = false});
     PanelChoseShare& panel = dialog.object.Add<Panel>();
-    auto& network = skin::PriceButton(dialog.body, "shareFb", "ui/crystal", "FACEBOOK", {0, 32}, {320, 52}, "ui/button_blue");
-    auto& microblog = skin::PriceButton(dialog.body, "shareTwitter", "ui/crystal", "TWITTER", {0, -32}, {320, 52}, "ui/button_blue");
+    auto& network = skin::PriceButton(dialog.body, "shareFb", "ui/crystal", "FACEBOOK", {0, 32}, {320, 52},
+                                      "ui/button_blue");
+    auto& microblog = skin::PriceButton(dialog.body, "shareTwitter", "ui/crystal", "TWITTER", {0, -32},
+                                        {320, 52}, "ui/button_blue");
     panel.iconFbCrystal = skin::IconOf(network).Object();
     panel.txtFb = skin::Caption(network);
     panel.iconTwitterCrystal = skin::IconOf(microblog).Object();

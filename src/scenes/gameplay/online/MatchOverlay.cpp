@@ -28,7 +28,8 @@ SceneObject& Entry(SceneObject& container) {
     entry.place = AddPlaceBadge(slot, {-48, -11}, 22);
     entry.place.txtidx->color = skin::kText;
     entry.name = skin::Label(slot, "name", "", {-15, 9}, {.size = 15, .align = Align::Left, .width = 69});
-    entry.score = skin::Label(slot, "score", "", {-15, -9}, {.size = 16, .color = skin::kGold, .align = Align::Left, .width = 69});
+    entry.score = skin::Label(slot, "score", "", {-15, -9},
+                              {.size = 16, .color = skin::kGold, .align = Align::Left, .width = 69});
     return slot;
 }
 

@@ -21,16 +21,20 @@ SceneObject& ResultRow(SceneObject& container, float height) {
     const float textLeft = side - 138;
     AddPortrait(row, slot, plate.Object().Get<Rect>().Size(), {side / 2 - 148, 0}, side);
     row.place = AddPlaceBadge(slot, {-176, 0}, std::min(side + 4, 48.0f));
-    row.name = skin::Label(slot, "name", "", {textLeft, height * 0.18f}, {.size = 12 + height / 8, .align = Align::Left, .width = 170});
-    row.scores = skin::Label(slot, "scores", "", {textLeft, height * -0.19f}, {.size = 11 + height / 12, .color = skin::kMuted, .align = Align::Left});
+    row.name = skin::Label(slot, "name", "", {textLeft, height * 0.18f},
+                           {.size = 12 + height / 8, .align = Align::Left, .width = 170});
+    row.scores = skin::Label(slot, "scores", "", {textLeft, height * -0.19f},
+                             {.size = 11 + height / 12, .color = skin::kMuted, .align = Align::Left});
     skin::Icon(slot, "goldIcon", "ui/gold", {182, 0}, 26);
     row.gold = skin::Label(slot, "gold", "", {164, 0}, {.size = 24, .align = Align::Right});
     return slot;
 }
 
-SceneObject& Verdict(SceneObject& body, std::string name, std::string_view words, Color color, std::string_view sound) {
+SceneObject& Verdict(SceneObject& body, std::string name, std::string_view words, Color color,
+                     std::string_view sound) {
     const float y = body.Get<Rect>().Bounds().max.y - kVerdictHeight / 2 + 4;
-    SceneObject& verdict = skin::Hidden(skin::Label(body, std::move(name), words, {0, y}, {.size = 36, .color = color}));
+    SceneObject& verdict =
+        skin::Hidden(skin::Label(body, std::move(name), words, {0, y}, {.size = 36, .color = color}));
     verdict.Add<SoundCue>(sound);
     return verdict;
 }
@@ -41,11 +45,16 @@ SceneObject& AddMatchResult(SceneObject& layer) {
     const auto players = static_cast<float>(std::max(OnlineManager::getInstance().NumPlayer, 1));
     const float rowHeight = std::min(kTallestList / players, kTallestRow);
     const float listHeight = rowHeight * players;
-    auto dialog = skin::Dialog(layer, "onlineResult", "MATCH RESULT", {.size = {kListWidth + 40, listHeight + kVerdictHeight + kDialogMargins}, .close = skin::Close::None});
+    auto dialog = skin::Dialog(layer, "onlineResult", "MATCH RESULT",
+                               {.size = {kListWidth + 40, listHeight + kVerdictHeight + kDialogMargins},
+                                .close = skin::Close::None});
 
     auto& result = dialog.object.Add<ResultOnlineControl>();
-    result.container = ColumnView(dialog.body, "resultList", {0, -kVerdictHeight / 2 + 3}, {kListWidth, listHeight});
-    result.rowTemplate = [rowHeight](SceneObject& container) -> SceneObject& { return ResultRow(container, rowHeight); };
+    result.container =
+        ColumnView(dialog.body, "resultList", {0, -kVerdictHeight / 2 + 3}, {kListWidth, listHeight});
+    result.rowTemplate = [rowHeight](SceneObject& container) -> SceneObject& {
+        return ResultRow(container, rowHeight);
+    };
     result.hItem = rowHeight;
     result.whenPaid = Verdict(dialog.body, "whenPaid", "YOU WIN!", skin::kGold, "win");
     result.whenUnpaid = Verdict(dialog.body, "whenUnpaid", "DEFEAT", skin::kRed, "lose");
@@ -53,7 +62,9 @@ SceneObject& AddMatchResult(SceneObject& layer) {
 
     auto& menu = skin::Button(dialog.footer, "btnMenu", "MENU");
     menu.clicked.Connect(&result, [] { ResultOnlineControl::onclick(ResultOnlineControl::kMenu); });
-    skin::PrimaryButton(dialog.footer, "btnAgain", "PLAY AGAIN", {}, {190, 52}).clicked.Connect(&result, [] { ResultOnlineControl::onclick(ResultOnlineControl::kLobby); });
+    skin::PrimaryButton(dialog.footer, "btnAgain", "PLAY AGAIN", {}, {190, 52}).clicked.Connect(&result, [] {
+        ResultOnlineControl::onclick(ResultOnlineControl::kLobby);
+    });
     dialog.object.Get<Modal>().back = {&menu, &Button::Click};
     return dialog.object;
 }
