@@ -35,6 +35,6 @@ std::vector<Sprite> CraftCards();
 void AddStatName(SceneObject& parent, std::size_t stat, Vec2 left);
 
 inline constexpr StatBarStyles kStatBarStyles{{Color::Rgb(0x4fc8ff), 1.0f / 500},
-                                              {skin::kAmber, 1.0f / 2000}};
+                                              {skin::kAmber, 1.0f / 3000}};
 
 }  // namespace morvane::scenes

@@ -16,9 +16,10 @@ void AddSkills(UpgradeRankController& screen, SceneObject& body) {
     for (std::size_t tab = 0; tab < screen.listButtonTab.size(); ++tab) {
         Text& skill = skin::Label(panel, "skill", "", {36, 0}, {.width = 340, .lines = 3});
         skin::Icon(skill.Object(), "badge", fmt::format("icons/rank_{}", tab + 1), {-216, 0}, 64);
-        skill.Object().SetActive(tab + 1 == screen.listButtonTab.size());
         screen.listContentRank.emplace_back(skill);
     }
+    // The screen picks the next rank's tab. At the highest rank there is none, and this choice stands.
+    screen.ClickTabRank(static_cast<int>(screen.listButtonTab.size()) - 1);
 }
 
 }  // namespace

@@ -158,8 +158,9 @@ CurrencyBarParts CurrencyBar(SceneObject& parent, std::string name, bool withBut
     SceneObject& bar = Picture(parent, std::move(name), "ui/header", {0, 372}, {kScreenSize.x, 56}).Object();
     bar.Get<Image>().blocksPointer = true;
     Text& energy = Counter(bar, "txtEnergy", "ui/energy", {-165, 2}, 134);
-    Text& countdown = Label(bar, "txtCounter", "", {-165, -23}, {.size = 15, .color = kGreen});
-    Hidden(countdown);
+    SceneObject& tag = Hidden(Picture(bar, "txtCounter", "ui/bar", {-165, -22}, {56, 20}));
+    Text& countdown = tag.Add<Text>("", TextStyle{.size = 15, .wrap = false});
+    countdown.color = kGreen;
     CurrencyBarParts parts{bar, energy, countdown, Counter(bar, "txtCoin", "ui/gold", {-5, 2}, 166),
                            Counter(bar, "txtCrystal", "ui/crystal", {160, 2}, 144)};
     if (withButtons) {
