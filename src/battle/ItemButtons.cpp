@@ -23,8 +23,6 @@ constexpr int kTutorialMissiles = 6;
 constexpr int kTutorialMissileDamage = 200;
 constexpr float kTutorialMissileSpeed = 5.0f;
 constexpr int kTutorialShield = 10000;
-constexpr std::size_t kMissileHint = 2;
-constexpr std::size_t kMissileHand = 1;
 
 MyPlaneController& Craft() {
     return *MyPlaneController::instance;
@@ -127,9 +125,9 @@ void GamePlayEventListener::LaunchTutorialMissiles() {
     LaunchMissiles();
 
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
-    if (!tutorial || !tutorial->bgBlack.at(kMissileHint)->Active()) return;
-    tutorial->bgBlack.at(kMissileHint)->SetActive(false);
-    tutorial->hand.at(kMissileHand)->SetActive(false);
+    if (!tutorial || !tutorial->bgBlack.at(TutorialManager::kMissiles)->Active()) return;
+    tutorial->bgBlack.at(TutorialManager::kMissiles)->SetActive(false);
+    tutorial->hand.at(TutorialManager::kMissileHand)->SetActive(false);
     Constants::isTutorialPause = false;
 }
 

@@ -10,11 +10,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Settings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Pointer.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 #include "scenes/Launch.h"
+#include "tutorial/TutorialController.h"
 #include "ui/SceneFading.h"
 
 namespace morvane {
@@ -60,6 +62,7 @@ void Driver::Launch() {
     engine_.emplace(EngineOptions{Engine::DefaultAssetFolder(), options_.dataFolder, options_.serviceConfig,
                                   options_.seed, Clock::Simulation{launchedAt_, options_.utcOffset},
                                   options_.device});
+    if (!options_.firstRunHints) Settings::SetInt(TutorialController::kFirstRunKey, 1);
     scenes::Launch();
 }
 

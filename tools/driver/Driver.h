@@ -28,6 +28,7 @@ struct DriverOptions {
     CivilTime now{2027, 1, 4, 12, 0, 0};  // UTC
     std::chrono::minutes utcOffset{0};
     DeviceDescription device;
+    bool firstRunHints = false;  // otherwise the save says that the menu's tutorial has been seen
 };
 
 // Plays the real game with no window, on a simulated clock, through the pointer and the keys alone.

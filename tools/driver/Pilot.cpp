@@ -5,6 +5,7 @@
 #include "craft/MyPlaneController.h"
 #include "driver/Course.h"
 #include "driver/Driver.h"
+#include "driver/Hints.h"
 #include "platform/Application.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -62,6 +63,7 @@ void Pilot::Fly(Driver& driver, float seconds) {
 }
 
 void Pilot::Step(Driver& driver) {
+    if (!finger_ && AnswerHint(driver)) return;
     if (!skill_.flies || !CanFly()) {
         sights_.clear();
         destination_.reset();

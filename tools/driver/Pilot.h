@@ -37,7 +37,8 @@ public:
 
     bool usesItems = true;
 
-    // Plays for a frame, or for the few that a press takes. Outside a battle it only lets time pass.
+    // Plays for a frame, or for the few that a press takes. Every pilot answers tutorial hints;
+    // outside a battle it otherwise only lets time pass.
     void Step(Driver& driver);
     // Plays for that long, or until the scene changes.
     void Fly(Driver& driver, float seconds);

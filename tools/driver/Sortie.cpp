@@ -10,6 +10,7 @@
 #include "menus/CurrentCraft.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Settings.h"
+#include "tutorial/TutorialController.h"
 
 namespace morvane {
 namespace {
@@ -28,7 +29,7 @@ int CountActive(const SceneObject& object) {
 
 void Sortie::Equip(Driver& driver) const {
     if (Driver::Scene().empty()) {
-        if (endless || level != Constants::kTutorialLevel) Settings::SetInt("TutorialFirst", 1);
+        Settings::SetInt(TutorialController::kFirstRunKey, 1);
         driver.Until("Menu");
     }
     Constants::SetLockPlane(craft - 1, 1);

@@ -130,7 +130,7 @@ void AddRecord(CLI::App& app, const DriverOptions& options) {
 
 int Main(int argc, char** argv) {
     Log::Show(Log::Level::Warning);
-    DriverOptions options{.device = DeviceDescription::OfEnvironment()};
+    DriverOptions options{.device = DeviceDescription::OfEnvironment(), .firstRunHints = true};
     CLI::App app("Plays Morvane with no window, on a simulated clock.", "playtest");
     app.require_subcommand(1)->fallthrough();
     AddCommonOptions(app, options);

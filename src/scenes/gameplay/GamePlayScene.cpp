@@ -13,6 +13,7 @@
 #include "scenes/gameplay/interface/BattleInterface.h"
 #include "scenes/gameplay/online/MatchOverlay.h"
 #include "scenes/gameplay/world/Playfield.h"
+#include "scenes/tutorial/TutorialLevel.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
@@ -56,6 +57,7 @@ void Build(SceneObject& root) {
 
     AddCraft(stage);
     AddEnemies(stage);
+    AddTutorialLevel(stage);
     PlacePooledObjects(stage);
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/persistent/InterfaceServices.h"
 #include "scenes/persistent/OnlineServices.h"
 #include "scenes/persistent/OutsideAdapters.h"
+#include "scenes/tutorial/MenuTutorial.h"
 
 namespace morvane::scenes {
 
@@ -12,6 +13,7 @@ void AddPersistentObjects(SceneObject& root) {
     if (LoadJson::instance) return;
     AddCoreServices(root);
     AddInterfaceServices(root);
+    AddMenuTutorial(root);
     AddOutsideAdapters(root);
     AddOnlineServices(root);
 }

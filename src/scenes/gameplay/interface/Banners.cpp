@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/BattleMode.h"
 #include "battle/CameraControl.h"
 #include "battle/effects/SoundCue.h"
 #include "battle/results/QuestController.h"
@@ -24,7 +25,8 @@ SceneObject& Banner(SceneObject& layer, std::string name, std::string_view rig, 
 }
 
 void AddQuestLines(QuestController& quests, SceneObject& layer) {
-    SceneObject& list = skin::Column(layer, "lineTextQuest", {0, 200}, 6);
+    // The tutorial has no header, and its first hint needs the room below.
+    SceneObject& list = skin::Column(layer, "lineTextQuest", {0, IsTutorialLevel() ? 368 : 200}, 6);
     SlidesIn(list, {-480, 0});
     ShowsFor(list, 3.0f, 0.3f);
     quests.lineTextQuest = list;

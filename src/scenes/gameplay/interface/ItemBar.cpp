@@ -5,6 +5,7 @@
 #include "battle/GamePlayEventListener.h"
 #include "battle/UITextControl.h"
 #include "craft/SkillRankController.h"
+#include "scenes/tutorial/Translated.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
@@ -82,7 +83,8 @@ ItemPanel AddItemButtons(BattleStage& stage) {
     AddSkills(stage.hud, panel);
 
     controller.btnSkipTutorial =
-        skin::Button(*stage.hudLayer, "btnSkipTutorial", "SKIP", {182, 366}, {96, 46});
+        skin::Button(*stage.hudLayer, "btnSkipTutorial", "SKIP", {174, 366}, {112, 46});
+    Translated(skin::Caption(*controller.btnSkipTutorial), TextId::Skip);
     skin::Hidden(*controller.btnSkipTutorial);
     return {panel, left, right};
 }
