@@ -35,7 +35,8 @@ void AISupportController::OnUpdate() {
     if (isAttack && Time::Now() > nextFire_) Fire();
 
     const int waves = ReleasedWaves();
-    if ((waves == kFirstSwarmWave || waves == kSecondSwarmWave) && !skill_.Running()) skill_ = Run(UseSkill());
+    if ((waves == kFirstSwarmWave || waves == kSecondSwarmWave) && !skill_.Running())
+        skill_ = Run(UseSkill());
 }
 
 void AISupportController::KeepStation() {

@@ -16,13 +16,21 @@ struct Entry {
 };
 
 constexpr Entry kVietnamese[] = {
-    {EliteChests, "Hộp Elite có rất nhiều giá trị.\n Chúng chứa nhiều pacecraft cards.\nNếu bạn cần thêm sức mạnh hãy vào elite boxes"},
+    {EliteChests,
+     "Hộp Elite có rất nhiều giá trị.\n Chúng chứa nhiều pacecraft cards.\nNếu bạn cần thêm sức mạnh hãy vào "
+     "elite boxes"},
     {Steering, "Xin chào Tướng Quân!\nHãy di chuyển ngón tay để điều khiển phi thuyền"},
-    {Meteors, "NGUY HIỂM ! Có rất nhiều thiên thạch đằng trước sử dụng phi hành đoàn sẽ giúp Tướng Quân phá hủy chúng!!!"},
+    {Meteors,
+     "NGUY HIỂM ! Có rất nhiều thiên thạch đằng trước sử dụng phi hành đoàn sẽ giúp Tướng Quân phá hủy "
+     "chúng!!!"},
     {Crew, "Tướng Quân có thể sử dụng phi hành đoàn trợ giúp  ! Click vào đây để thấy phi hành đoàn."},
     {Missiles, "RẤT TỐT !\nBây giờ Ngài hãy sử dụng tên lửa từ phi thuyền!\nClick vào đây để sử dụng."},
-    {Boss, "NGUY HIỂM ! Có 1 con Boss nhỏ đang tấn công với nhiều loại vũ khí. Sử dụng tất cả vũ khí để chiến đấu !"},
-    {Farewell, "Tướng Quân! Hãy nâng cấp Phi thuyền để có sức mạnh lớn hơn! Giết hết kẻ địch ! Bảo vệ thiên hà và trái đất."},
+    {Boss,
+     "NGUY HIỂM ! Có 1 con Boss nhỏ đang tấn công với nhiều loại vũ khí. Sử dụng tất cả vũ khí để chiến đấu "
+     "!"},
+    {Farewell,
+     "Tướng Quân! Hãy nâng cấp Phi thuyền để có sức mạnh lớn hơn! Giết hết kẻ địch ! Bảo vệ thiên hà và trái "
+     "đất."},
     {NotEnoughCrystals, "BẠN KHÔNG CÓ ĐỦ CRYSTAL !"},
     {SaveMe, "CỨU TÔI !"},
     {SaveMeButton, "CỨU TÔI !"},
@@ -34,9 +42,16 @@ constexpr Entry kVietnamese[] = {
     {AdvertCrystals, "Xem Video nhận 2 crystal"},
     {GiftCode, "Nhập Gift code để nhận quà"},
     {Endless, "Vô Hạn"},
-    {RulesForTwo, "Bạn sẽ chiến đấu với 1 người khác. Người chơi có số điểm cao hơn sau khi kết thúc sẽ là người chiến thắng và sẽ có số tiền thưởng bằng số tiền cược."},
-    {RulesForFour, "Bạn sẽ chiến đấu với 3 người khác. Người chơi có số điểm cao hơn sau khi kết thúc sẽ là người chiến thắng và sẽ có số tiền thưởng bằng số tiền cược."},
-    {RulesForTen, "Bạn sẽ chiến đấu với 9 người khác. Người chơi có số điểm cao hơn sau khi kết thúc sẽ là người chiến thắng. Người thắng đầu sẽ nhận 60% tổng tiền cược \n Người về nhì sẽ được 30% tổng số tiền cược \n người về thứ 3 sẽ được 10% tổng tiền cược!"},
+    {RulesForTwo,
+     "Bạn sẽ chiến đấu với 1 người khác. Người chơi có số điểm cao hơn sau khi kết thúc sẽ là người chiến "
+     "thắng và sẽ có số tiền thưởng bằng số tiền cược."},
+    {RulesForFour,
+     "Bạn sẽ chiến đấu với 3 người khác. Người chơi có số điểm cao hơn sau khi kết thúc sẽ là người chiến "
+     "thắng và sẽ có số tiền thưởng bằng số tiền cược."},
+    {RulesForTen,
+     "Bạn sẽ chiến đấu với 9 người khác. Người chơi có số điểm cao hơn sau khi kết thúc sẽ là người chiến "
+     "thắng. Người thắng đầu sẽ nhận 60% tổng tiền cược \n Người về nhì sẽ được 30% tổng số tiền cược \n "
+     "người về thứ 3 sẽ được 10% tổng tiền cược!"},
 };
 
 constexpr Entry kChinese[] = {
@@ -65,7 +80,8 @@ constexpr Entry kChinese[] = {
 
 constexpr Entry kJapanese[] = {
     {EliteChests, "エリート宝箱には機体カードがたくさん！\nもっと強くなりたいなら開けてみよう。"},
-    {Steering, "こんにちは、キャプテン！\nドラッグで操縦、射撃は自動です。\n標的を撃ってコインを集めましょう。"},
+    {Steering,
+     "こんにちは、キャプテン！\nドラッグで操縦、射撃は自動です。\n標的を撃ってコインを集めましょう。"},
     {Meteors, "危険！前方に大量の隕石です。\n僚機と一緒に破壊しましょう！"},
     {Crew, "支援クルーが力を貸します！\nここをタップして呼びましょう。"},
     {Missiles, "お見事！\n次はミサイルです。\nここをタップして発射！"},
@@ -88,13 +104,18 @@ constexpr Entry kJapanese[] = {
 };
 
 constexpr Entry kIndonesian[] = {
-    {EliteChests, "Peti elite berisi jauh lebih banyak kartu pesawat.\nBukalah jika Anda butuh kekuatan lebih!"},
-    {Steering, "Halo, Kapten!\nGeser jari untuk mengemudi; pesawat menembak sendiri. Tembak sasaran, lalu kumpulkan emas."},
+    {EliteChests,
+     "Peti elite berisi jauh lebih banyak kartu pesawat.\nBukalah jika Anda butuh kekuatan lebih!"},
+    {Steering,
+     "Halo, Kapten!\nGeser jari untuk mengemudi; pesawat menembak sendiri. Tembak sasaran, lalu kumpulkan "
+     "emas."},
     {Meteors, "BAHAYA! Banyak meteor di depan.\nPesawat pendamping akan membantu Anda menghancurkannya!"},
     {Crew, "Kru pendukung siap membantu!\nKetuk di sini untuk memanggil mereka."},
     {Missiles, "BAGUS SEKALI!\nSekarang luncurkan rudal. Ketuk di sini."},
     {Boss, "BAHAYA! Bos bersenjata berat menyerang.\nGunakan semuanya: rudal, kru, dan perisai!"},
-    {Farewell, "Kerja bagus, Kapten!\nTingkatkan pesawat agar lebih kuat, hancurkan semua musuh, dan lindungi galaksi!"},
+    {Farewell,
+     "Kerja bagus, Kapten!\nTingkatkan pesawat agar lebih kuat, hancurkan semua musuh, dan lindungi "
+     "galaksi!"},
     {NotEnoughCrystals, "ANDA TIDAK KRISTAL !"},
     {SaveMe, "TEMAN SAYA !"},
     {SaveMeButton, "TEMAN SAYA !"},
@@ -109,13 +130,20 @@ constexpr Entry kIndonesian[] = {
 };
 
 constexpr Entry kFrench[] = {
-    {EliteChests, "Les coffres d'élite contiennent bien plus de cartes.\nOuvrez-en un pour gagner en puissance\u00a0!"},
-    {Steering, "Bonjour, capitaine\u00a0!\nGlissez le doigt pour piloter, le tir est automatique. Abattez les cibles, puis ramassez l'or."},
+    {EliteChests,
+     "Les coffres d'élite contiennent bien plus de cartes.\nOuvrez-en un pour gagner en puissance\u00a0!"},
+    {Steering,
+     "Bonjour, capitaine\u00a0!\nGlissez le doigt pour piloter, le tir est automatique. Abattez les cibles, "
+     "puis ramassez l'or."},
     {Meteors, "DANGER\u00a0! Des météores droit devant.\nVotre ailier va vous aider à les détruire\u00a0!"},
     {Crew, "L'équipage peut vous prêter main-forte\u00a0!\nTouchez ici pour l'appeler."},
     {Missiles, "TRÈS BIEN\u00a0!\nLancez maintenant les missiles. Touchez ici."},
-    {Boss, "DANGER\u00a0! Un boss lourdement armé attaque.\nUtilisez tout\u00a0: missiles, équipage et bouclier\u00a0!"},
-    {Farewell, "Bravo, capitaine\u00a0!\nAméliorez votre vaisseau, détruisez tous les ennemis et protégez la galaxie\u00a0!"},
+    {Boss,
+     "DANGER\u00a0! Un boss lourdement armé attaque.\nUtilisez tout\u00a0: missiles, équipage et "
+     "bouclier\u00a0!"},
+    {Farewell,
+     "Bravo, capitaine\u00a0!\nAméliorez votre vaisseau, détruisez tous les ennemis et protégez la "
+     "galaxie\u00a0!"},
     {NotEnoughCrystals, "VOUS N'ÊTES PAS CRISTAL !"},
     {SaveMe, "SAUVE-MOI!"},
     {SaveMeButton, "SAUVE-MOI !"},

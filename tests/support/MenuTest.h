@@ -18,7 +18,6 @@ protected:
     explicit MenuTest(DriverOptions options = {}) : game(std::move(options)) {
         // The first launch's migration would overwrite what a test stores before it.
         game.Until("SplashScreen");
-        Settings::SetInt("TutorialFirst", 1);
         Constants::SetLevelCompleted(1);
     }
 

@@ -37,10 +37,12 @@ constexpr std::array<HintText, Script::kHints> kHints{{
      "<color=#7ff3ff>wingman</color> is here to help. Blast your way through!",
      3, true},
     {TextId::Missiles,
-     "Very good!\nNow for something heavier. Tap the <color=#7ff3ff>missile button</color> to fire a barrage.",
+     "Very good!\nNow for something heavier. Tap the <color=#7ff3ff>missile button</color> to fire a "
+     "barrage.",
      3, false},
-    {TextId::Crew, "Your support crew can fight beside you.\nTap the <color=#7ff3ff>crew button</color> to call it.",
-     3, true},
+    {TextId::Crew,
+     "Your support crew can fight beside you.\nTap the <color=#7ff3ff>crew button</color> to call it.", 3,
+     true},
     {TextId::Boss,
      "<color=#ff4d6a>DANGER!</color> A heavily armed boss!\nUse everything you have: "
      "<color=#7ff3ff>missiles, crew and shield</color>. Take its wings first.",
