@@ -100,6 +100,7 @@ void Scenes::Advance() {
         currentName = name;
         definition.build(root);
     });
+    Log::Debug("loaded the scene {}", name);
     Guarded(name, [&] { loaded.Emit(name); });
 }
 
