@@ -28,7 +28,9 @@ protected:
 
     static KESHAdsManager& Manager() { return *KESHAdsManager::mIns; }
     static bool Showing() { return Driver::IsActive("placard"); }
-    Callback<> Count() { return Callback<>::Unowned([this] { ++calls; }); }
+    Callback<> Count() {
+        return Callback<>::Unowned([this] { ++calls; });
+    }
 
     void CloseAfter(float seconds) {
         game->Wait(seconds);
@@ -120,20 +122,25 @@ TEST_F(AdvertsTest, TheConfigurationIsCopiedWhereLongEnoughCachedAndLoggedWithou
     Log::Listen({});
 
     const auto request = server.Requests().at(0);
-    EXPECT_EQ(request.method + " " + request.target + request.body, "POST /api/v1/users/info?pid=games.morvane.shooter&cache=0");
+    EXPECT_EQ(request.method + " " + request.target + request.body,
+              "POST /api/v1/users/info?pid=games.morvane.shooter&cache=0");
     EXPECT_THAT(log, HasSubstr("12345678"));
     EXPECT_THAT(log, Not(HasSubstr("very-secret")));
-    EXPECT_EQ(Settings::GetString("adsconfig"),
-              R"({"mAdmobIDBanner":"","mAdmobIDFull":"12345678","mAdmobIDRewards":"placard-direct-rewarded",)"
-              R"("mApplovinBanner":"","mApplovinFull":"placard-mediated-full","mApplovinRewards":"placard-mediated-rewarded",)"
-              R"("mApplovinSDKKey":"very-secret","mPercentAdmob":30})");
+    EXPECT_EQ(
+        Settings::GetString("adsconfig"),
+        R"({"mAdmobIDBanner":"","mAdmobIDFull":"12345678","mAdmobIDRewards":"placard-direct-rewarded",)"
+        R"("mApplovinBanner":"","mApplovinFull":"placard-mediated-full","mApplovinRewards":"placard-mediated-rewarded",)"
+        R"("mApplovinSDKKey":"very-secret","mPercentAdmob":30})");
 
     Launch(LoopbackServer::DeadUrl());
     EXPECT_EQ(Manager().mAdsID.mAdmobIDFull, "12345678");
 }
 
 TEST_F(AdvertsTest, ABadConfigurationStoresNothingAndLeavesAdvertsWorking) {
-    const LoopbackServer::Reply replies[] = {{.status = 500}, {.body = "<html>"}, {.body = "{}"}, {.body = R"({"data": 7})"},
+    const LoopbackServer::Reply replies[] = {{.status = 500},
+                                             {.body = "<html>"},
+                                             {.body = "{}"},
+                                             {.body = R"({"data": 7})"},
                                              {.body = R"({"data": {"full_ad_id": null}})"}};
     for (const auto& reply : replies) {
         const LoopbackServer server(reply);

@@ -31,7 +31,8 @@ TEST_F(SmallServicesTest, StoredListsSkipTheirMalformedEntries) {
     Settings::SetString("mem_gift_receive", "abc,5,100,2;;bad,five,1,1");
     const auto& values = Make<FIRhelper>();
     Wake();
-    EXPECT_THAT(values.listOtherGame, ElementsAre(Field(&OtherGameModel::avatar, "pic1"), Field(&OtherGameModel::link, "link3")));
+    EXPECT_THAT(values.listOtherGame,
+                ElementsAre(Field(&OtherGameModel::avatar, "pic1"), Field(&OtherGameModel::link, "link3")));
     EXPECT_THAT(values.listGiftCodeReceive, ElementsAre(Field(&GiftCodeModel::coin, 100)));
 }
 
@@ -89,14 +90,16 @@ TEST_F(SmallServicesTest, TheRatingPromptReportsItsAnswerAndNeverShowsAgain) {
 TEST_F(SmallServicesTest, ANotificationReachesItsListenersInOrder) {
     std::string heard;
     const auto listener = [&heard](std::string name) {
-        return PushNotifyManager::Listener::Unowned([&heard, name](const JsonValue& value) { heard += name + value.AsText(); });
+        return PushNotifyManager::Listener::Unowned(
+            [&heard, name](const JsonValue& value) { heard += name + value.AsText(); });
     };
     PushNotifyManager::openGameByNotify = Callback<>::Unowned([&heard] { heard += "open "; });
     PushNotifyManager::broadcastMgsCustom = listener("all");
     PushNotifyManager::AddListenerNotify("gift", listener(" gift"));
     EXPECT_THROW(PushNotifyManager::AddListenerNotify("gift", listener("second")), std::invalid_argument);
 
-    PushNotifyManager::HandleNotification("", JsonValue::Parse(R"({"gift": 1, "other": 2, "all": 3})"), false);
+    PushNotifyManager::HandleNotification("", JsonValue::Parse(R"({"gift": 1, "other": 2, "all": 3})"),
+                                          false);
     PushNotifyManager::HandleNotification("", JsonValue(), true);
     EXPECT_EQ(heard, "open all3 gift1");
 }
@@ -117,8 +120,10 @@ TEST_F(SmallServicesTest, ThePromotionStripReusesItsTilesAndDistrustsTheirConten
     };
     Wake();
     strip.initWithData(std::vector<OtherGameModel>(4, {.avatar = "file:///etc/passwd"}));
-    strip.initWithData({{"<color=red>A", pictures.Url() + "/good"}, {std::string(500, 'B'), pictures.Url() + "/bad"}});
-    do Frames(); while (engine->AwaitsNetwork());
+    strip.initWithData(
+        {{"<color=red>A", pictures.Url() + "/good"}, {std::string(500, 'B'), pictures.Url() + "/bad"}});
+    do Frames();
+    while (engine->AwaitsNetwork());
 
     const auto tiles = strip.container->Object().Children();
     ASSERT_EQ(tiles.size(), 2U);
@@ -149,7 +154,8 @@ TEST_F(SmallServicesTest, AScreenshotComesAtTheEndOfTheFrameAndSurvivesEncoding)
 
 TEST_F(SmallServicesTest, SocialHelpersBuildAddressesAndCopeWithNoFriends) {
     EXPECT_EQ(kit::UtilFacebook::GetPictureURL("42"), "/42/picture");
-    EXPECT_EQ(kit::UtilFacebook::GetPictureURL("4/2", 64, {}, "large"), "/4%2F2/picture?g&width=64&type=large");
+    EXPECT_EQ(kit::UtilFacebook::GetPictureURL("4/2", 64, {}, "large"),
+              "/4%2F2/picture?g&width=64&type=large");
     EXPECT_THAT(kit::UtilFacebook::RandomFriend({}), IsEmpty());
     const std::vector<kit::UtilFacebook::Record> one{{{"id", "7"}, {"first_name", "An"}, {"age", "30"}}};
     EXPECT_EQ(kit::UtilFacebook::RandomFriend(one).size(), 2U);

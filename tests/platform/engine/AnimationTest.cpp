@@ -26,12 +26,14 @@ TEST(EaseTest, CurvesMeetTheirKnownValues) {
         {"inQuad", 0.5f, 0.25f},        {"outExpo", 0.5f, 0.96875f},  {"inOutCubic", 0.75f, 0.9375f},
         {"outBounce", 1 / 2.75f, 1.0f}, {"outBounce", 0.5f, 0.7656f}, {"outBack", 0.5f, 1.0877f},
         {"outElastic", 0.15f, 1.3536f}, {"step", 0.99f, 0.0f},        {"outExpo", 1.0f, 1.0f}};
-    for (const auto& [name, share, expected] : cases) EXPECT_NEAR(Eased(ParseEase(name).value(), share), expected, 1e-3f) << name;
+    for (const auto& [name, share, expected] : cases)
+        EXPECT_NEAR(Eased(ParseEase(name).value(), share), expected, 1e-3f) << name;
 }
 
 TEST_F(AnimationTest, ATweenWaitsOutItsDelayItsPausesAndItsObjectBeingOff) {
     int done = 0;
-    tween::MoveTo(object, {12, 0}, {.delay = 0.5f, .ease = Ease::Linear, .done = {&object, [&done] { ++done; }}});
+    tween::MoveTo(object, {12, 0},
+                  {.delay = 0.5f, .ease = Ease::Linear, .done = {&object, [&done] { ++done; }}});
     Wait(0.25f);
     object.SetPosition({2, 0});
     Wait(0.75f);
@@ -55,7 +57,10 @@ TEST_F(AnimationTest, ANewTweenReplacesOnlyItsOwnPropertyEvenFromACallback) {
     tween::ScaleTo(object, 3.0f, {.ease = Ease::Linear, .loop = tween::Loop::PingPong});
     tween::MoveTo(object, {100, 0}, {.done = {&object, [] { ADD_FAILURE() << "replaced, so never done"; }}});
     Frames();
-    tween::MoveLocalTo(object, {1, 0}, {.time = 0.2f, .done = {&object, [this] { tween::MoveTo(object, {5, 0}, {.time = 0.2f}); }}});
+    tween::MoveLocalTo(object, {1, 0},
+                       {.time = 0.2f, .done = {&object, [this] {
+                                                   tween::MoveTo(object, {5, 0}, {.time = 0.2f});
+                                               }}});
     Frames(104);
     EXPECT_EQ(X(), 5);
     EXPECT_NEAR(object.Scale().x, 1.5f, 1e-3f);
@@ -79,7 +84,8 @@ TEST_F(AnimationTest, AFlightLeadsOntoItsPathKeepsItsSpeedAndFacesItsWay) {
 TEST_F(AnimationTest, AStateMachineFollowsBoolsTriggersAndTime) {
     std::vector<std::string> entered;
     auto& animator = object.Add<Animator>();
-    for (const char* state : {"idle", "spin", "flash"}) animator.AddState(state, [&, state](SceneObject&) { entered.emplace_back(state); });
+    for (const char* state : {"idle", "spin", "flash"})
+        animator.AddState(state, [&, state](SceneObject&) { entered.emplace_back(state); });
     animator.AddTransition({.to = "flash", .trigger = "hit"})
         .AddTransition({.from = "flash", .to = "idle", .after = 0.5f})
         .AddTransition({.from = "idle", .to = "spin", .ifSet = "spinning"});
@@ -93,7 +99,8 @@ TEST_F(AnimationTest, AStateMachineFollowsBoolsTriggersAndTime) {
 }
 
 TEST_F(AnimationTest, ARigTakesInOtherAnimationsAndGoesOnToItsLoop) {
-    const Resources::Override text("rigs/test", R"({"parts": [{"name": "hull"}, {"name": "gun", "parent": "hull", "hidden": true}],
+    const Resources::Override text(
+        "rigs/test", R"({"parts": [{"name": "hull"}, {"name": "gun", "parent": "hull", "hidden": true}],
         "animations": {"idle": {"length": 1, "tracks": [{"part": "hull", "property": "y", "keys": [[0, 0], [1, 8]], "ease": "inQuad"}]},
                        "arm": {"length": 0.5, "with": ["idle"], "show": ["gun"]}}})");
     const RigData::Animation& arm = *RigData::Named("test").Find("arm");

@@ -13,7 +13,8 @@ namespace {
 class EmitterTest : public EngineTest {
 protected:
     EmitterTest() {
-        Templates::Register("dot", [](SceneObject& parent) -> SceneObject& { return parent.AddChild("dot"); });
+        Templates::Register("dot",
+                            [](SceneObject& parent) -> SceneObject& { return parent.AddChild("dot"); });
         field.target = Scenes::Root().AddChild("target", {2, -2});
     }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Log.h"
+#include "platform/base/PerRun.h"
 #include "platform/scene/Persistent.h"
 #include "platform/scene/Templates.h"
 #include "support/EngineTest.h"
@@ -35,7 +36,9 @@ struct Witness : Component {
 
 class LifecycleTest : public EngineTest {
 protected:
-    static Witness& Add(SceneObject& parent, std::string name) { return parent.AddChild(std::move(name)).Add<Witness>(); }
+    static Witness& Add(SceneObject& parent, std::string name) {
+        return parent.AddChild(std::move(name)).Add<Witness>();
+    }
     static std::vector<std::string> Diary() { return std::exchange(Witness::diary, {}); }
 
     void Load(std::function<void(SceneObject&)> build) {
@@ -47,8 +50,8 @@ protected:
 
 TEST_F(LifecycleTest, HooksComeInOrderFromLoadToQuit) {
     Load([](SceneObject& root) { Add(Add(root, "a").Object(), "b"); });
-    EXPECT_THAT(Diary(), ElementsAre("a create", "b create", "a enable", "b enable", "a start", "b start", "a fixed",
-                                     "b fixed", "a update", "b update"));
+    EXPECT_THAT(Diary(), ElementsAre("a create", "b create", "a enable", "b enable", "a start", "b start",
+                                     "a fixed", "b fixed", "a update", "b update"));
 
     Scenes::Find("b")->Destroy();
     Time::SetScale(0);
@@ -63,7 +66,8 @@ TEST_F(LifecycleTest, HooksComeInOrderFromLoadToQuit) {
 }
 
 TEST_F(LifecycleTest, APooledCopyIsCreatedAtItsFirstSwitchOnAndStartedOnce) {
-    SceneObject& copy = InstantiateOff([](SceneObject& parent) -> SceneObject& { return Add(parent, "a").Object(); }, Scenes::Root());
+    SceneObject& copy = InstantiateOff(
+        [](SceneObject& parent) -> SceneObject& { return Add(parent, "a").Object(); }, Scenes::Root());
     Frames();
     EXPECT_THAT(Diary(), IsEmpty());
 
@@ -72,7 +76,8 @@ TEST_F(LifecycleTest, APooledCopyIsCreatedAtItsFirstSwitchOnAndStartedOnce) {
         Wake();
         copy.SetActive(false);
     }
-    EXPECT_THAT(Diary(), ElementsAre("a create", "a enable", "a start", "a disable", "a enable", "a disable"));
+    EXPECT_THAT(Diary(),
+                ElementsAre("a create", "a enable", "a start", "a disable", "a enable", "a disable"));
 }
 
 TEST_F(LifecycleTest, AnObjectThatSwitchesItselfOffWhileWakingGoesNoFurther) {

@@ -90,7 +90,9 @@ TEST_F(TaskTest, ATaskThatSwitchesOffOrDestroysItsOwnObjectEndsAtItsNextWait) {
         Frames(3);
         EXPECT_EQ(held.use_count(), 1) << "its frame is gone";
         EXPECT_FALSE(sibling.Running());
-        if (!destroy) { EXPECT_THAT(actor.marks, ElementsAre(1)); }
+        if (!destroy) {
+            EXPECT_THAT(actor.marks, ElementsAre(1));
+        }
     }
 }
 
