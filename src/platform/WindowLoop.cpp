@@ -1,6 +1,7 @@
 #include "platform/WindowLoop.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <SDL.h>
@@ -22,8 +23,10 @@ constexpr auto kFrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) 
 // Further behind than this, the game gives the time up rather than racing through it unseen.
 constexpr int kMostFramesUndrawn = 4;
 
+volatile std::sig_atomic_t signalled = 0;
+
 // Turns the window's events into the game's input and the application's pause and quit. Touches arrive
-// as mouse events too, and signals as the quit event.
+// as mouse events too.
 class EventPump {
 public:
     explicit EventPump(Engine& engine) : engine_(engine) {}
@@ -31,6 +34,7 @@ public:
     bool Minimised() const { return minimised_; }
 
     void Pump() {
+        if (signalled != 0) Application::Quit();
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             switch (event.type) {
                 case SDL_QUIT: Application::Quit(); break;
@@ -89,6 +93,7 @@ private:
 }  // namespace
 
 void RunInWindow(Engine& engine, const std::string& title) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
     Renderer::OpenWindow(title);
     Audio::Open();
     EventPump events(engine);

@@ -54,6 +54,10 @@ Sdl<SDL_Renderer> MakeRenderer(SDL_Window& window) {
 }  // namespace
 
 Display::Video::Video(bool offscreen) {
+    const bool needsDesktop = !offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    // The Wayland driver complains aloud when it is tried in vain.
+    if (needsDesktop && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -63,7 +67,7 @@ Display::Video::Video(bool offscreen) {
 
     // With no display SDL falls back on drawing to nowhere, which is no use to a player.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    if (needsDesktop && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
     }
