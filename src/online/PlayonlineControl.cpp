@@ -60,7 +60,7 @@ void PlayonlineControl::MoveHeader() {
 void PlayonlineControl::Place(SceneObject& row, int position) {
     const float left = wItem * static_cast<float>(position);
     const float height = container->Get<Rect>().Size().y;
-    row.SetLocalPosition({left, 0.0f});
+    row.SetLocalPosition({left + wItem / 2, 0.0f});
     row.Get<Rect>().SetSize({wItem, height});
     container->Get<Rect>().SetSize({left + wItem, height});
 }
@@ -83,6 +83,8 @@ void PlayonlineControl::startCountTime() {
 
 void PlayonlineControl::OnUpdate() {
     if (!isStart || !IsOnlineMatch()) return;
+    // Leaving the pause panel would otherwise set the battle going again without a craft.
+    if (Match().me->isDie) Constants::isGamePaused = true;
     countTime();
     if (IsDecided() || Match().timePlay <= 0.0f) showRe();
 }

@@ -63,7 +63,7 @@ private:
     std::vector<Ref<Row>> listuiitem;
 };
 
-// A RowList that runs downwards. Its rows hang from the top of the container.
+// A RowList that runs downwards. Its rows are anchored at the top of the container.
 template <class Row, class Model>
 class ColumnList : public RowList<Row, Model> {
 public:
@@ -75,7 +75,7 @@ private:
     void Place(SceneObject& row, int position) override {
         const float spare = leastHeight - hItem * static_cast<float>(this->Count());
         const float top = (spare >= hItem ? spare / 2 : 0.0f) + hItem * static_cast<float>(position);
-        row.SetLocalPosition({0.0f, -top});
+        row.SetLocalPosition({0.0f, -top - hItem / 2});
         SetHeight(row, hItem);
         SetHeight(*this->container, std::max(leastHeight, top + hItem));
     }

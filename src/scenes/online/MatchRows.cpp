@@ -30,7 +30,7 @@ SceneObject& ColumnView(SceneObject& parent, std::string name, Vec2 at, Vec2 siz
 ColumnRowParts ColumnRow(SceneObject& container, float height) {
     const float width = container.Get<Rect>().Size().x;
     SceneObject& slot = container.AddChild("row");
-    slot.Add<Rect>(Vec2(width, height), anchor::kTop, anchor::kTop);
+    slot.Add<Rect>(Vec2(width, height), anchor::kTop);
     return {slot, skin::Picture(slot, "plate", "ui/row", {}, {width, height - kRowGap})};
 }
 

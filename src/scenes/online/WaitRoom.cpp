@@ -81,9 +81,9 @@ WaitControl& AddWaitRoom(SceneObject& canvas) {
     SceneObject& bar = skin::Picture(room, "titleBar", "ui/title_bar", {0, 356}, {340, 48}).Object();
     skin::Label(bar, "title", "FINDING OPPONENTS", {0, 1}, {.size = 24});
     skin::Icon(room, "glow", "ui/glow", {0, 254}, 190).color = skin::kBlue.WithAlpha(0.5f);
-    AddSpinner(room, {0, 254}, 132);
+    AddSpinner(room, {0, 254}, 156);
     SceneObject& count = skin::Group(room, "count", {0, 254});
-    wait.txtCount = skin::Label(count, "txtCount", "", {-2, 0}, {.size = 40, .align = Align::Right});
+    wait.txtCount = skin::Label(count, "txtCount", "", {-2, 0}, {.size = 32, .align = Align::Right});
     wait.txtSeats = skin::Label(count, "txtSeats", "", {-1, -4},
                                 {.size = 26, .color = skin::kMuted, .align = Align::Left});
 

@@ -16,7 +16,7 @@ constexpr int kEntriesInView = 4;
 
 SceneObject& Entry(SceneObject& container) {
     SceneObject& slot = container.AddChild("entry");
-    slot.Add<Rect>(kEntrySize, anchor::kLeft, anchor::kLeft);
+    slot.Add<Rect>(kEntrySize, anchor::kLeft);
     auto& entry = slot.Add<ItemOnlineControl>();
 
     const Vec2 plateSize = kEntrySize - Vec2(3, 0);
@@ -76,7 +76,7 @@ void AddOutPanel(PlayonlineControl& online, SceneObject& layer) {
     online.Anim2 = "loop";
     banner.Add<SoundCue>("lose");
     skin::Label(banner, "words", "SHOT DOWN", {}, {.size = 44});
-    online.mImgAvatar = Portrait(banner, "mImgAvatar", {0, 130}, 72);
+    online.mImgAvatar = Portrait(banner, "mImgAvatar", {0, -186}, 72);
     skin::Label(banner, "hint", "Your score stands until the match ends.", {0, -104}, {.size = 22});
 }
 

@@ -1,0 +1,103 @@
+#include "driver/Match.h"
+#include "driver/Pilot.h"
+#include "online/KESHServerVandrel.h"
+#include "support/OnlineTest.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kGold = 10000;
+
+struct Room {
+    int button;
+    int players;
+    int beaten;    // the opponents who end below the player
+    int winnings;  // at a bet of 2000
+};
+
+class OnlineJourney : public OnlineTest, public testing::WithParamInterface<Room> {
+protected:
+    void EnterRoom(int button) {
+        OpenMenu();
+        SetBalances(kGold, 0);
+        game.TapWhenReady("btnOnline");
+        game.TapWhenReady(fmt::format("room{}", button));
+        game.Tap("btnPlay");
+    }
+
+    void OpenLeaderboard() {
+        OpenMenu();
+        game.Wait(12.0f);
+        game.TapWhenReady("btnLeaderbroad");
+        game.Until("Leaderboard");
+        game.Wait(1.0f);
+    }
+};
+
+TEST_P(OnlineJourney, AMatchEndsWithTheGoldOfThePlayersPlace) {
+    const Room& room = GetParam();
+    EnterRoom(room.button);
+    const std::string name = KESHServerVandrel::mIns->mPlayerData.username;
+    EXPECT_TRUE(Driver::Shows(name));
+    for (int seat = 1; seat < room.players; ++seat) {
+        Match().listplayers[seat]->dataplay.listScore.assign(240, seat <= room.beaten ? 10 : 9000);
+    }
+
+    AwaitMatchStart();
+    EXPECT_EQ(Constants::GetCoin(), kGold - 2000);
+    const int wins = Constants::GetWinCount();
+    Constants::AddScore(500);
+    game.WaitUntil([] { return Driver::IsActive("onlineResult"); }, "the result", 241.0f);
+    game.Wait(1.0f);
+    EXPECT_TRUE(Driver::Shows("SCORES: 500"));
+    EXPECT_THAT(Driver::Texts(), testing::Contains(std::to_string(room.winnings > 0 ? room.winnings : -2000)));
+    EXPECT_EQ(Constants::GetWinCount() - wins, room.beaten == room.players - 1 ? 1 : 0);
+
+    game.TapWhenReady("btnAgain");
+    game.Until("Online");
+    EXPECT_EQ(TextOf("txtgold"), std::to_string(kGold - 2000 + room.winnings));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, OnlineJourney,
+                         testing::Values(Room{0, 2, 1, 4000}, Room{0, 2, 0, 0}, Room{1, 4, 3, 8000}, Room{1, 4, 2, 0}, Room{2, 10, 9, 12000}, Room{2, 10, 8, 6000}, Room{2, 10, 7, 2000}, Room{2, 10, 6, 0}),
+                         [](const auto& room) { return fmt::format("Place{}Of{}", room.param.players - room.param.beaten, room.param.players); });
+
+TEST_F(OnlineJourney, AFlownMatchLeavesTheCampaignAsItWas) {
+    EnterRoom(1);
+    game.Until("GamePlay", 60.0f);
+    Pilot pilot(Skill::Casual());
+    EXPECT_GT(PlayMatch(game, pilot).score, 0);
+    game.TapWhenReady("btnMenu");
+    game.Until("Menu");
+    EXPECT_EQ(Constants::GetLevelCompleted(), 1);
+    EXPECT_EQ(Constants::GetTotalHighScore(), 0);
+}
+
+TEST_F(OnlineJourney, TheOwnScoreIsOnEveryTabAndARankIsRewardedOnceAWeek) {
+    Constants::SetTotalHighScore(4321);
+    OpenLeaderboard();
+    EXPECT_FALSE(Driver::IsActive("mGO_Gift"));
+    for (const int tab : {kRegionTab, kMonthTab, kWeekTab}) {
+        game.Tap(fmt::format("tab{}", tab));
+        game.Wait(1.0f);
+        EXPECT_EQ(KESHServerVandrel::mIns->mLBTab, tab);
+        EXPECT_THAT(Driver::Texts(), testing::IsSupersetOf({"4321", "Rank: 1"}));
+    }
+
+    game.Relaunch(7 * 86400);
+    OpenLeaderboard();
+    const int paid = Constants::GetCrystal() + KESHServerVandrel::mIns->arrRewardValue[kWeekTab].Of(1);
+    game.TapWhenReady("btnClaim");
+    EXPECT_EQ(Constants::GetCrystal(), paid);
+    for (const char* tab : {"tab1", "tab0"}) {
+        game.TapWhenReady(tab);
+        EXPECT_FALSE(Driver::IsActive("mGO_Gift"));
+    }
+
+    game.Relaunch(60.0);
+    OpenLeaderboard();
+    EXPECT_FALSE(Driver::IsActive("mGO_Gift"));
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,124 @@
+#include "craft/MyPlaneController.h"
+#include "platform/widgets/Image.h"
+#include "support/LoopbackServer.h"
+#include "support/OnlineTest.h"
+
+namespace morvane {
+namespace {
+
+class MatchInBattle : public OnlineTest {
+protected:
+    static constexpr int kGold = 5000;
+    static constexpr int kBet = 1000;
+
+    // Every opponent gets the same play: ten points a second, for so many seconds.
+    void Start(int players, int seconds) {
+        DataPlayModel play;
+        for (int second = 1; second <= seconds; ++second) play.listScore.push_back(10 * second);
+        play.socres = play.todatapost();
+        ShipPlays({play, play, play});
+
+        game.Until("Menu");
+        Constants::SetCoin(kGold);
+        Match().initNewMatch(players, kBet);
+        Match().MapdatavsUser();
+        for (int seat = 1; seat < players; ++seat) {
+            PlayerModel& rival = *Match().listplayers[seat];
+            rival.userid = fmt::format("rival {}", seat);
+            rival.typeuser = PlayerModel::kListedOpponent;
+            rivals.emplace_back(rival);
+        }
+        Match().EnterBattle();
+        AwaitMatchStart();
+    }
+
+    void ShootDown() {
+        MyPlaneController::instance->energy = 0.0f;
+        game.WaitUntil([] { return Match().me->isDie; }, "the fall");
+    }
+
+    static bool Ended() { return Driver::IsActive("onlineResult"); }
+
+    std::vector<Ref<PlayerModel>> rivals;
+};
+
+TEST_F(MatchInBattle, EachOpponentReplaysItsOwnCopyByTheWallClock) {
+    Start(10, 20);
+    EXPECT_EQ(TextOf("tTime"), "4:00");
+    game.Wait(1.1f);
+    game.TapWhenReady("btpause");
+    Clock::Advance(3.0 - std::fmod(240.0 - Match().timePlay, 1.0) + 0.4);
+    game.Frame();
+
+    const int passed = static_cast<int>(240.0f - Match().timePlay);
+    EXPECT_GE(passed, 4);
+    for (const auto& rival : rivals) EXPECT_EQ(rival->score, 10 * passed);
+    EXPECT_EQ(TextOf("tTime"), fmt::format("3:{}", 59 - passed));
+    EXPECT_EQ(std::ssize(Match().dataplay.listScore), passed);
+
+    Clock::Advance(20 - passed);
+    game.Frame();
+    EXPECT_EQ(PlayonlineControl::Instance->countPlayerDie, 0);
+    game.Wait(1.0f);
+    EXPECT_EQ(PlayonlineControl::Instance->countPlayerDie, 9);
+    EXPECT_FALSE(Ended()) << "the last one in has yet to take the lead";
+}
+
+TEST_F(MatchInBattle, APlayerWhoFallsWhileLeadingLosesOnlyWhenPassed) {
+    Start(2, 240);
+    Constants::AddScore(95);
+    ShootDown();
+    PlayonlineControl::Instance->showPanelDark();
+    game.TapWhenReady("btpause");
+    game.TapWhenReady("resume");
+    game.WaitUntil([this] { return rivals[0]->score == 90; }, "the rival");
+    EXPECT_FALSE(Ended());
+    EXPECT_TRUE(Constants::isGamePaused);
+    EXPECT_FALSE(Driver::IsActive("saveMePanel"));
+
+    game.Wait(1.1f);
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(Constants::GetCoin(), kGold - kBet);
+}
+
+TEST_F(MatchInBattle, ALongAbsenceEndsTheMatchAndSettlesItOnce) {
+    Start(2, 300);
+    Constants::AddScore(2500);
+    const int wins = Constants::GetWinCount();
+    game.Background(3600.0f);
+    game.Wait(3.0f);
+
+    EXPECT_EQ(TextOf("tTime"), "0:00");
+    EXPECT_EQ(Constants::GetCoin(), kGold + kBet);
+    EXPECT_EQ(Constants::GetWinCount(), wins + 1);
+    game.TapWhenReady("btnMenu");
+    game.Until("Menu");
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(MatchInBattle, AsksForEachPictureOnceAndKeepsTheDefaultForABadOne) {
+    game.Until("Menu");
+    Driver::Shot(game.DataFolder() / "picture.png");
+    const std::string png = ReadWholeFile(game.DataFolder() / "picture.png").value();
+    const LoopbackServer pictures([&png](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+        if (request.target.starts_with("/rival%201/")) return {.body = png};
+        return {.status = request.target.starts_with("/rival%202/") ? 404 : 200, .body = "rubbish"};
+    });
+    Configure(fmt::format(R"({{"picture_url":"{}"}})", pictures.Url()));
+    game.Relaunch();
+    Start(4, 240);
+    game.Wait(3.0f);
+
+    std::vector<std::string> asked;
+    for (const auto& request : pictures.Requests()) asked.push_back(request.target);
+    EXPECT_THAT(asked, testing::UnorderedElementsAre("/rival%201/picture?type=small", "/rival%202/picture?type=small", "/rival%203/picture?type=small"));
+    // The rows have changed hands since.
+    for (const auto& player : Match().listplayers) {
+        const Image& avatar = *player->uiItem->Get<ItemOnlineControl>().avatar;
+        EXPECT_EQ(static_cast<bool>(avatar.picture), player->userid == "rival 1") << player->userid;
+        EXPECT_EQ(avatar.sprite.Name(), player->userid.empty() ? "avatars/avatar_0" : "avatars/default");
+    }
+}
+
+}  // namespace
+}  // namespace morvane
