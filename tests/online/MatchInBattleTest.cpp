@@ -45,18 +45,16 @@ protected:
 TEST_F(MatchInBattle, EachOpponentReplaysItsOwnCopyByTheWallClock) {
     Start(10, 20);
     EXPECT_EQ(TextOf("tTime"), "4:00");
-    game.Wait(1.1f);
+    const double began = Clock::SinceStart();
     game.TapWhenReady("btpause");
-    Clock::Advance(3.0 - std::fmod(240.0 - Match().timePlay, 1.0) + 0.4);
+    Clock::Advance(began + 5.4 - Clock::SinceStart());
     game.Frame();
 
-    const int passed = static_cast<int>(240.0f - Match().timePlay);
-    EXPECT_GE(passed, 4);
-    for (const auto& rival : rivals) EXPECT_EQ(rival->score, 10 * passed);
-    EXPECT_EQ(TextOf("tTime"), fmt::format("3:{}", 59 - passed));
-    EXPECT_EQ(std::ssize(Match().dataplay.listScore), passed);
+    for (const auto& rival : rivals) EXPECT_EQ(rival->score, 50);
+    EXPECT_EQ(TextOf("tTime"), "3:54");
+    EXPECT_EQ(Match().dataplay.todatapost(), "0,0,0,0,0");
 
-    Clock::Advance(20 - passed);
+    Clock::Advance(15.0);
     game.Frame();
     EXPECT_EQ(PlayonlineControl::Instance->countPlayerDie, 0);
     game.Wait(1.0f);

@@ -4,6 +4,7 @@
 #include "online/social/ItemLeaderboardFb.h"
 #include "online/social/ReceiveEvent.h"
 #include "platform/scene/Scenes.h"
+#include "support/BattleTest.h"
 #include "support/MenuTest.h"
 
 namespace morvane {
@@ -104,6 +105,20 @@ TEST_F(Social, OffersAVideoOnlyForASmallShortfallAndPaysWhenItIsWatched) {
     game.TapWhenReady("btnVideoEnough");
     CloseAdvert();
     EXPECT_EQ(Constants::GetEnergy(), 5);
+}
+
+using SocialInBattle = BattleTest;
+
+TEST_F(SocialInBattle, DecliningEnergyForARetryLeadsToAMenuInWhichTimeRuns) {
+    Enter(2);
+    Constants::SetEnergy(0);
+    game.TapWhenReady("btpause");
+    game.TapWhenReady("retry");
+    Controller().OkPopupNotEnough();
+    EXPECT_TRUE(Driver::Shows("5 ENERGIES PACKAGE"));
+    game.TapWhenReady("panelEnoughRecommendClose");
+    game.Until("Menu");
+    EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
 TEST_F(Social, TheFriendsPanelUnpacksScoresAndMovesThePlayerUp) {

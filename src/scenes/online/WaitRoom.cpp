@@ -85,7 +85,7 @@ WaitControl& AddWaitRoom(SceneObject& canvas) {
     SceneObject& count = skin::Group(room, "count", {0, 254});
     wait.txtCount = skin::Label(count, "txtCount", "", {-2, 0}, {.size = 32, .align = Align::Right});
     wait.txtSeats = skin::Label(count, "txtSeats", "", {-1, -4},
-                                {.size = 26, .color = skin::kMuted, .align = Align::Left});
+                                {.size = 20, .color = skin::kMuted, .align = Align::Left});
 
     SceneObject& seats = skin::Panel(room, "seats", {0, -42}, kSeatsSize + 28.0f);
     wait.container = ColumnView(seats, "seatList", {}, kSeatsSize);
