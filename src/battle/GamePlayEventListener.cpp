@@ -8,6 +8,7 @@
 #include "battle/results/WinControl.h"
 #include "craft/MyPlaneController.h"
 #include "online/SocialController.h"
+#include "online/match/ResultOnlineControl.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
@@ -64,7 +65,8 @@ void GamePlayEventListener::OnUpdate() {
 }
 
 void GamePlayEventListener::OnApplicationPause(bool paused) {
-    const bool over = winPopup->Active() || losePopup->Active() || Constants::won || Constants::lose;
+    const bool over = winPopup->Active() || losePopup->Active() || Constants::won || Constants::lose ||
+                      ResultOnlineControl::Instance;
     if (!paused || !Enabled() || over || IsTutorialLevel() || Constants::isSaveMe) return;
     // That popup has stopped time already, and would restart it behind the pause panel.
     if (UITextControl::instance->popupEnoughItem->Active()) return;

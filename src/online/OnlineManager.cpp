@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::string_view kNameIndexKey = "mem_idx_user";
 constexpr std::string_view kMatchSecondsKey = "mem_t_play_pvp";
-constexpr float kMatchSeconds = 240.0f;
 constexpr int kFirstNameRange = 200;
 
 constexpr std::string_view kCacheFile = "savedatpl.txt";

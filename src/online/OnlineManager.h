@@ -27,6 +27,7 @@ struct ListUserModel {
 // play of the same map at about the player's strength, and the final scores share out the bets.
 class OnlineManager {
 public:
+    static constexpr float kMatchSeconds = 240.0f;
     static constexpr int kMaps = 5;
     static constexpr int kMapTypes = 2;
     // The battle level of each tier. A craft rises one for each hundred points of attack from 200 on.
@@ -37,11 +38,11 @@ public:
     // The match.
     int NumPlayer = 0;
     int beted = 0;
-    float timePlay = 0.0f;         // Seconds left.
-    std::int64_t t4Counttime = 0;  // The wall clock at the last step of timePlay,
-    std::int64_t tpostdata = 0;    // and at the last tick of the replay.
-    int mapId = 0;                 // From 1.
-    int maptype = 0;               // 1 for the new wave format.
+    float timePlay = kMatchSeconds;  // Seconds left.
+    std::int64_t t4Counttime = 0;    // The wall clock at the last step of timePlay,
+    std::int64_t tpostdata = 0;      // and at the last tick of the replay.
+    int mapId = 0;                   // From 1.
+    int maptype = 0;                 // 1 for the new wave format.
     int levelPlay = 0;
     std::vector<std::unique_ptr<PlayerModel>> listplayers;
     Ref<PlayerModel> me;

@@ -23,6 +23,10 @@ OnlineManager& Match() {
     return OnlineManager::getInstance();
 }
 
+bool InMatch() {
+    return IsOnlineMatch() && Match().me;
+}
+
 void CopyLayout(const SceneObject& from, SceneObject& to) {
     const auto& source = from.Get<Rect>();
     auto& rect = to.GetOrAdd<Rect>();
@@ -41,7 +45,7 @@ void PlayonlineControl::OnCreate() {
 
 void PlayonlineControl::OnStart() {
     pos4online->SetActive(false);
-    if (!IsOnlineMatch()) return ponline->SetActive(false);
+    if (!InMatch()) return ponline->SetActive(false);
     MoveHeader();
     ShowClock();
     initWithData(Match().listplayers);
@@ -73,6 +77,7 @@ void PlayonlineControl::OnScoreChanged(int score) {
 }
 
 void PlayonlineControl::startCountTime() {
+    if (!InMatch()) return;
     OnlineManager& match = Match();
     match.t4Counttime = match.tpostdata = FIRhelper::systemCurrentMiliseconds();
     ShowClock();
@@ -158,8 +163,9 @@ void PlayonlineControl::showRe() {
 }
 
 void PlayonlineControl::showPanelDark() {
-    if (pndark->Active()) return;
+    if (!InMatch() || pndark->Active()) return;
     pndark->SetActive(true);
+    itemButtons->SetActive(false);
     if (!std::exchange(Match().me->isDie, true)) ++countPlayerDie;
     Run(ChangeAnim());
     updateList();

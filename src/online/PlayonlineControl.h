@@ -25,6 +25,7 @@ public:
 
     // What a player who is out sees.
     Ref<SceneObject> pndark;
+    Ref<SceneObject> itemButtons;  // Put away, so that no item is spent on nothing.
     Ref<Image> mImgAvatar;
     Ref<Rig> skeletonAnim;
     std::string Anim1, Anim2;

@@ -44,11 +44,6 @@ constexpr Shortage kShortages[] = {
      "CRYSTALS", "CRYSTAL"},
 };
 
-std::string Countdown(int wait, float counted) {
-    const auto left = static_cast<int>(static_cast<float>(wait) - counted);
-    return fmt::format("{:02}:{:02}", left / 60, left % 60);
-}
-
 // One of the menu's texts, or null outside the menu.
 Text* MenuText(Ref<Text> MenuEventListener::*text) {
     const MenuEventListener* menu = MenuEventListener::instance.Get();
@@ -65,7 +60,8 @@ void CountFreeSpin() {
     const bool counting = Constants::GetCountSpin() <= 0;
     if (counting) ParaSocial::timeCountNowSpin += Time::Delta();
     if (Text* text = MenuText(&MenuEventListener::txtTimeSpin)) {
-        text->SetText(counting ? Countdown(ParaSocial::TIME_SPIN, ParaSocial::timeCountNowSpin) : "");
+        text->SetText(
+            counting ? SocialController::Countdown(ParaSocial::TIME_SPIN, ParaSocial::timeCountNowSpin) : "");
     }
 }
 
@@ -106,6 +102,11 @@ void SocialController::OnUpdate() {
     SendGift();
     CountFreeSpin();
     if (Constants::isX2Coin) CountDoubleGold();
+}
+
+std::string SocialController::Countdown(int wait, float counted) {
+    const auto left = static_cast<int>(static_cast<float>(wait) - counted);
+    return fmt::format("{:02}:{:02}", left / 60, left % 60);
 }
 
 void SocialController::SendGift() {

@@ -50,6 +50,8 @@ public:
     // The game posts nothing, so there is no target to choose.
     void ChoseShare() {}
 
+    // What is left of a wait in seconds, as "09:59".
+    static std::string Countdown(int wait, float counted);
     // Counts the online gift's wait, and moves on to the next gift once one was paid.
     static void SendGift();
 

@@ -12,7 +12,7 @@ protected:
     void WatchAdvert(std::string_view button) {
         game.TapWhenReady(button);
         game.Wait(6.0f);
-        game.TapWhenReady("placardClose");
+        game.TapWhenReady("advertClose");
         game.Wait(0.2f);
     }
 

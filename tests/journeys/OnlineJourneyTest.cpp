@@ -50,7 +50,8 @@ TEST_P(OnlineJourney, AMatchEndsWithTheGoldOfThePlayersPlace) {
     game.WaitUntil([] { return Driver::IsActive("onlineResult"); }, "the result", 241.0f);
     game.Wait(1.0f);
     EXPECT_TRUE(Driver::Shows("SCORES: 500"));
-    EXPECT_THAT(Driver::Texts(), testing::Contains(std::to_string(room.winnings > 0 ? room.winnings : -2000)));
+    EXPECT_THAT(Driver::Texts(),
+                testing::Contains(std::to_string(room.winnings > 0 ? room.winnings : -2000)));
     EXPECT_EQ(Constants::GetWinCount() - wins, room.beaten == room.players - 1 ? 1 : 0);
 
     game.TapWhenReady("btnAgain");
@@ -59,8 +60,13 @@ TEST_P(OnlineJourney, AMatchEndsWithTheGoldOfThePlayersPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, OnlineJourney,
-                         testing::Values(Room{0, 2, 1, 4000}, Room{0, 2, 0, 0}, Room{1, 4, 3, 8000}, Room{1, 4, 2, 0}, Room{2, 10, 9, 12000}, Room{2, 10, 8, 6000}, Room{2, 10, 7, 2000}, Room{2, 10, 6, 0}),
-                         [](const auto& room) { return fmt::format("Place{}Of{}", room.param.players - room.param.beaten, room.param.players); });
+                         testing::Values(Room{0, 2, 1, 4000}, Room{0, 2, 0, 0}, Room{1, 4, 3, 8000},
+                                         Room{1, 4, 2, 0}, Room{2, 10, 9, 12000}, Room{2, 10, 8, 6000},
+                                         Room{2, 10, 7, 2000}, Room{2, 10, 6, 0}),
+                         [](const auto& room) {
+                             return fmt::format("Place{}Of{}", room.param.players - room.param.beaten,
+                                                room.param.players);
+                         });
 
 TEST_F(OnlineJourney, AFlownMatchLeavesTheCampaignAsItWas) {
     EnterRoom(1);

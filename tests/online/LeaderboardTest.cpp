@@ -18,7 +18,8 @@ using testing::HasSubstr;
 // The game starts on Monday 4 January 2027.
 class Leaderboard : public OnlineTest {
 protected:
-    static constexpr std::string_view kIdentity = R"({"id":"me&1","username":"A&B =","display_name":"Ann","lc":"vn","icon":"3","pid":"app"})";
+    static constexpr std::string_view kIdentity =
+        R"({"id":"me&1","username":"A&B =","display_name":"Ann","lc":"vn","icon":"3","pid":"app"})";
 
     // Launches with a best total of 700, against a service that gives lists as told and accepts the rest.
     void Launch(std::function<Reply()> list) {
@@ -47,13 +48,15 @@ protected:
 
     static std::vector<KESHPlayerResponse> Strangers(int count) {
         std::vector<KESHPlayerResponse> entries;
-        for (int rank = 1; rank <= count; ++rank) entries.push_back({.user_id = "other", .username = "Other", .ranking = rank});
+        for (int rank = 1; rank <= count; ++rank)
+            entries.push_back({.user_id = "other", .username = "Other", .ranking = rank});
         return entries;
     }
 
     std::vector<std::string> Requests() const {
         std::vector<std::string> lines;
-        for (const Request& request : service->Requests()) lines.push_back(fmt::format("{} {} {}", request.method, request.target, request.body));
+        for (const Request& request : service->Requests())
+            lines.push_back(fmt::format("{} {} {}", request.method, request.target, request.body));
         return lines;
     }
 
@@ -71,18 +74,33 @@ TEST_F(Leaderboard, PostsTheIdentityAndTheScoreAndThenFetchesThreeLists) {
     game.Wait(10.0f);
 
     const std::string list = "GET /api/v1/leaderboards/board?pid=games.morvane.shooter";
-    EXPECT_THAT(Requests(), ElementsAre(
-        "POST /api/v2/users/info id=me%261&username=A%26B%20%3D&display_name=Ann&lc=vn&icon=3&pid=app&update=1",
-        "POST /api/v1/activities?action=victory&point=700&leaderboard_id=board&pid=app&user_id=me%261&type=score ",
-        list + "&user_id=me%261 ", list + "&type=month&user_id=me%261 ", list + "&type=month&lc=vn&user_id=me%261 "));
+    EXPECT_THAT(
+        Requests(),
+        ElementsAre(
+            "POST /api/v2/users/info "
+            "id=me%261&username=A%26B%20%3D&display_name=Ann&lc=vn&icon=3&pid=app&update=1",
+            "POST "
+            "/api/v1/"
+            "activities?action=victory&point=700&leaderboard_id=board&pid=app&user_id=me%261&type=score ",
+            list + "&user_id=me%261 ", list + "&type=month&user_id=me%261 ",
+            list + "&type=month&lc=vn&user_id=me%261 "));
 }
 
 TEST_F(Leaderboard, AsksAgainAfterEveryKindOfBadReply) {
-    const std::vector<Reply> bad{{.status = 500, .body = "{}"}, {.body = "<html>"}, {.body = "null"}, {.body = R"({"data":{"thisTop":7}})"},
-                                 {.body = R"({"data":{"thisTop":[{"ranking":1e99}]}})"}, {.body = std::string(100000, '[')}, {.body = "{}" + std::string(5 << 20, ' ')}};
-    Launch([&bad, next = std::make_shared<std::size_t>()] { return *next < bad.size() ? bad[(*next)++] : Reply{.body = "{}"}; });
+    const std::vector<Reply> bad{{.status = 500, .body = "{}"},
+                                 {.body = "<html>"},
+                                 {.body = "null"},
+                                 {.body = R"({"data":{"thisTop":7}})"},
+                                 {.body = R"({"data":{"thisTop":[{"ranking":1e99}]}})"},
+                                 {.body = std::string(100000, '[')},
+                                 {.body = "{}" + std::string(5 << 20, ' ')}};
+    Launch([&bad, next = std::make_shared<std::size_t>()] {
+        return *next < bad.size() ? bad[(*next)++] : Reply{.body = "{}"};
+    });
     AwaitLists();
-    EXPECT_EQ(std::ranges::count_if(Requests(), [](const auto& line) { return line.ends_with("shooter&user_id=me%261 "); }), bad.size() + 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  Requests(), [](const auto& line) { return line.ends_with("shooter&user_id=me%261 "); }),
+              bad.size() + 1);
 }
 
 TEST_F(Leaderboard, FramesGoOnWhileTheServiceIsSlow) {
@@ -170,7 +188,9 @@ TEST_F(Leaderboard, ReplacesADamagedIdentityAndDate) {
         Settings::SetString("sdt1", "soon");
     });
     game.Until("Menu");
-    EXPECT_THAT(Settings::GetString("uuid"), testing::MatchesRegex(R"(\{"id":"[-0-9a-f]{36}","username":"Player[0-9]+",.*"lc":"us","icon":"0",.*)"));
+    EXPECT_THAT(Settings::GetString("uuid"),
+                testing::MatchesRegex(
+                    R"(\{"id":"[-0-9a-f]{36}","username":"Player[0-9]+",.*"lc":"us","icon":"0",.*)"));
     EXPECT_EQ(Settings::GetString("sdt1"), "2027/01/01");
 }
 

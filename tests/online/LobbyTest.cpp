@@ -16,7 +16,9 @@ protected:
         game.Wait(0.5f);
     }
 
-    static int Bet() { return MainOnlineControl::kBets.at(Driver::Object("mainonline").Get<MainOnlineControl>().betSelected); }
+    static int Bet() {
+        return MainOnlineControl::kBets.at(Driver::Object("mainonline").Get<MainOnlineControl>().betSelected);
+    }
 };
 
 TEST_F(Lobby, OffersOnlyBetsThatTheGoldCovers) {

@@ -18,21 +18,29 @@ constexpr double kWeek = 7 * 86400;
 class EmbeddedLeaderboard : public EngineTest {
 protected:
     static HttpResponse Send(HttpRequest::Method method, std::string_view target, std::string body = "") {
-        return Http::SendBlocking({.method = method, .url = fmt::format("{}/api/{}", LocalLeaderboard::kOrigin, target), .body = std::move(body)});
+        return Http::SendBlocking({.method = method,
+                                   .url = fmt::format("{}/api/{}", LocalLeaderboard::kOrigin, target),
+                                   .body = std::move(body)});
     }
 
     static void Post(std::string_view user, std::string_view region, int points) {
-        Send(HttpRequest::Method::Post, "v2/users/info", fmt::format("id={0}&username={0}&lc={1}", user, region));
-        EXPECT_TRUE(Send(HttpRequest::Method::Post, fmt::format("v1/activities?point={}&leaderboard_id=b&user_id={}", points, user)).Ok());
+        Send(HttpRequest::Method::Post, "v2/users/info",
+             fmt::format("id={0}&username={0}&lc={1}", user, region));
+        EXPECT_TRUE(Send(HttpRequest::Method::Post,
+                         fmt::format("v1/activities?point={}&leaderboard_id=b&user_id={}", points, user))
+                        .Ok());
     }
 
     static LBResponseBody Lists(std::string_view query) {
-        return Json::Parse<LBResponse>(Send(HttpRequest::Method::Get, fmt::format("v1/leaderboards/b?{}", query)).body).data;
+        return Json::Parse<LBResponse>(
+                   Send(HttpRequest::Method::Get, fmt::format("v1/leaderboards/b?{}", query)).body)
+            .data;
     }
 
     static std::vector<std::string> Lines(const std::vector<KESHPlayerResponse>& entries) {
         std::vector<std::string> lines;
-        for (const auto& entry : entries) lines.push_back(fmt::format("{} {} {}", entry.ranking, entry.username, entry.total_points));
+        for (const auto& entry : entries)
+            lines.push_back(fmt::format("{} {} {}", entry.ranking, entry.username, entry.total_points));
         return lines;
     }
 };

@@ -109,7 +109,9 @@ TEST_F(MatchInBattle, AsksForEachPictureOnceAndKeepsTheDefaultForABadOne) {
 
     std::vector<std::string> asked;
     for (const auto& request : pictures.Requests()) asked.push_back(request.target);
-    EXPECT_THAT(asked, testing::UnorderedElementsAre("/rival%201/picture?type=small", "/rival%202/picture?type=small", "/rival%203/picture?type=small"));
+    EXPECT_THAT(
+        asked, testing::UnorderedElementsAre("/rival%201/picture?type=small", "/rival%202/picture?type=small",
+                                             "/rival%203/picture?type=small"));
     // The rows have changed hands since.
     for (const auto& player : Match().listplayers) {
         const Image& avatar = *player->uiItem->Get<ItemOnlineControl>().avatar;

@@ -16,7 +16,12 @@ protected:
 
     // Told apart by `levelPlayer`.
     static DataPlayModel Play(int mark, int level = 20, int map = 1, int mapType = 0) {
-        return {.mapid = map, .maptype = mapType, .levelPlay = level, .levelPlayer = mark, .gold = 30000, .socres = "1,2,3"};
+        return {.mapid = map,
+                .maptype = mapType,
+                .levelPlay = level,
+                .levelPlayer = mark,
+                .gold = 30000,
+                .socres = "1,2,3"};
     }
 
     // The marks of the plays that the opponents get on map 1, type 0, level 20.
@@ -34,7 +39,8 @@ protected:
 };
 
 TEST(MatchTiers, FollowTheCraftsAttack) {
-    for (const auto& [attack, level] : {std::pair(0, 8), {199, 8}, {200, 15}, {399, 20}, {400, 34}, {799, 56}, {800, 60}, {5000, 60}}) {
+    for (const auto& [attack, level] :
+         {std::pair(0, 8), {199, 8}, {200, 15}, {399, 20}, {400, 34}, {799, 56}, {800, 60}, {5000, 60}}) {
         EXPECT_EQ(OnlineManager::LevelForAttack(attack), level) << attack;
     }
     EXPECT_EQ(OnlineManager::getSameLevelPlay(8, 60), 7);
@@ -43,7 +49,8 @@ TEST(MatchTiers, FollowTheCraftsAttack) {
 }
 
 TEST_F(MatchModel, WidensTheTiersOnlyWhileThereAreTooFewPlays) {
-    const std::vector pool{Play(1), Play(1), Play(2, 15), Play(2, 34), Play(3, 8), Play(9, 60), Play(9, 20, 2), Play(9, 20, 1, 1)};
+    const std::vector pool{Play(1),    Play(1),     Play(2, 15),    Play(2, 34),
+                           Play(3, 8), Play(9, 60), Play(9, 20, 2), Play(9, 20, 1, 1)};
     std::set<int> amongFour;
     for (int round = 0; round < 20; ++round) {
         EXPECT_THAT(Matched(pool, 2), ElementsAre(1));
@@ -85,7 +92,8 @@ TEST_F(MatchModel, FallsBackFromPlaysThatAreTooFewOrDontParse) {
     EXPECT_EQ(sourceAfter(PlaysText(std::vector(3, Play(3)))), 3);
     DataPlayModel garbled = Play(3);
     garbled.socres = "1,two";
-    for (const std::string& text : {PlaysText({Play(3), Play(3)}), PlaysText({Play(3), Play(3), garbled}), std::string(200, '<')}) {
+    for (const std::string& text :
+         {PlaysText({Play(3), Play(3)}), PlaysText({Play(3), Play(3), garbled}), std::string(200, '<')}) {
         EXPECT_EQ(sourceAfter(text), 2) << text;
     }
     OnlineManager::saveDataPlays(std::string(200, '['));
@@ -93,7 +101,8 @@ TEST_F(MatchModel, FallsBackFromPlaysThatAreTooFewOrDontParse) {
 }
 
 TEST_F(MatchModel, GoesThroughEvenAShortNameListAndResumesNextRun) {
-    const Resources::Override names("Json/Online/abc", R"({"RECORDS":[{"username":"a"},{"username":"b"},{"username":"c"}]})");
+    const Resources::Override names("Json/Online/abc",
+                                    R"({"RECORDS":[{"username":"a"},{"username":"b"},{"username":"c"}]})");
     std::string drawn;
     for (int run = 0; run < 2; ++run) {
         game.Relaunch();
@@ -120,7 +129,8 @@ TEST_F(MatchModel, ShipsEnoughNamesAndPlaysForEveryMatch) {
         ++playsAt[{play.mapid, play.maptype, play.levelPlay}];
         EXPECT_TRUE(std::ranges::is_sorted(play.listScore));
     }
-    EXPECT_EQ(playsAt.size(), OnlineManager::kMaps * OnlineManager::kMapTypes * OnlineManager::kTierLevels.size());
+    EXPECT_EQ(playsAt.size(),
+              OnlineManager::kMaps * OnlineManager::kMapTypes * OnlineManager::kTierLevels.size());
     EXPECT_THAT(playsAt, Each(testing::Pair(testing::_, testing::Ge(4))));
 }
 

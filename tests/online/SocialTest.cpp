@@ -25,11 +25,14 @@ protected:
         game.Wait(0.2f);
     }
 
-    static std::array<int, 3> Balances() { return {Constants::GetCoin(), Constants::GetCrystal(), Constants::GetEnergy()}; }
+    static std::array<int, 3> Balances() {
+        return {Constants::GetCoin(), Constants::GetCrystal(), Constants::GetEnergy()};
+    }
 };
 
 TEST_F(Social, PaysEachGiftOfTheCycleOnceAndStartsOver) {
-    constexpr std::array<int, 3> kPaid[] = {{0, 3, 0}, {0, 0, 20}, {1000, 0, 0}, {1000, 3, 0}, {0, 0, 30}, {0, 5, 30}};
+    constexpr std::array<int, 3> kPaid[] = {{0, 3, 0},    {0, 0, 20}, {1000, 0, 0},
+                                            {1000, 3, 0}, {0, 0, 30}, {0, 5, 30}};
     game.TapWhenReady("btnGift");
     for (int gift = 0; gift <= ParaSocial::NUMBER_GIFT; ++gift) {
         const std::string claim = fmt::format("btGift{}", gift);

@@ -22,11 +22,14 @@ protected:
 
     static std::string PlaysText(const std::vector<DataPlayModel>& plays) {
         JsonMembers<DataPlayModel> members;
-        for (const DataPlayModel& play : plays) members.emplace_back(fmt::format("d{}", members.size()), play);
+        for (const DataPlayModel& play : plays)
+            members.emplace_back(fmt::format("d{}", members.size()), play);
         return Json::Write(members);
     }
 
-    void ShipPlays(const std::vector<DataPlayModel>& plays) { plays_.emplace("Json/Online/dataplay", PlaysText(plays)); }
+    void ShipPlays(const std::vector<DataPlayModel>& plays) {
+        plays_.emplace("Json/Online/dataplay", PlaysText(plays));
+    }
 
     // Returns when the match clock has begun to run, in a battle whose waves never come.
     void AwaitMatchStart() {

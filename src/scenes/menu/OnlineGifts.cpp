@@ -1,5 +1,6 @@
 #include "online/LoadingSocial.h"
 #include "online/ParaSocial.h"
+#include "online/SocialController.h"
 #include "online/social/ReceiveEvent.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
@@ -21,10 +22,9 @@ public:
     void OnUpdate() override {
         for (int index = 0; const auto& label : labels) {
             const bool current = index == ParaSocial::giftNumberOfTime;
-            const int left = static_cast<int>(static_cast<float>(ParaSocial::TIME_GIFT[index]) -
-                                              (current ? ParaSocial::timeCountNow : 0.0f));
-            label->SetText(
-                index < ParaSocial::giftNumberOfTime ? "" : fmt::format("{:02}:{:02}", left / 60, left % 60));
+            const float counted = current ? ParaSocial::timeCountNow : 0.0f;
+            label->SetText(SocialController::Countdown(ParaSocial::TIME_GIFT[index], counted));
+            label->Object().SetActive(index >= ParaSocial::giftNumberOfTime);
             label->color = current ? skin::kCyan : skin::kMuted.WithAlpha(0.6f);
             ++index;
         }

@@ -88,6 +88,7 @@ void AddMatchOverlay(BattleStage& stage) {
     AddScoreboard(online);
     RearrangeHeader(online, stage);
     AddOutPanel(online, *stage.bannerLayer);
+    online.itemButtons = stage.controller->RightCanvas;
     online.result = AddMatchResult(*stage.popupLayer);
 }
 
