@@ -80,8 +80,7 @@ Mixer::Clip& Mixer::ClipNamed(std::string_view name) {
     Clip& clip = clips_[std::string(name)];
     const auto file = Resources::Root() /
                       (IsMusic(name) ? fmt::format("{}.ogg", name) : fmt::format("sounds/{}.wav", name));
-    // TODO(audio): drop the second condition once the sounds are built.
-    if (std::filesystem::exists(file) || !std::filesystem::exists(Resources::Root() / "sounds")) {
+    if (std::filesystem::exists(file)) {
         clip.file = file;
     } else {
         Log::Fault("no sound \"{}\"", name);
