@@ -89,8 +89,9 @@ void KeepMostPressing(std::vector<Thing>& things, Vec2 craft, int count) {
 
 }  // namespace
 
-Vec2 ChooseCourse(Vec2 craft, std::vector<Thing> things, const Skill& skill) {
+Vec2 ChooseCourse(Vec2 craft, std::vector<Thing> things, const Skill& skill, bool distracted) {
     const Vec2 goal = Goal(craft, things);
+    if (distracted) std::erase_if(things, [](const Thing& thing) { return !thing.IsBig(); });
     KeepMostPressing(things, craft, skill.attention);
 
     Vec2 best = craft;

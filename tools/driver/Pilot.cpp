@@ -16,6 +16,7 @@ namespace morvane {
 namespace {
 
 constexpr int kFramesBetweenLooks = 3;
+constexpr int kFramesOfAGlance = 40;
 constexpr int kFramesBetweenButtons = 60;
 constexpr float kHealthToRaiseShield = 0.45f;
 constexpr int kCrowd = 10;
@@ -45,7 +46,9 @@ Skill Skill::Between(float share) {
             mix(&Skill::handSpeed, 2.0f),
             static_cast<int>(mix(&Skill::attention, 2.0f)),
             mix(&Skill::misjudging, 0.0f),
-            static_cast<int>(mix(&Skill::framesToDecide, 1.0f))};
+            static_cast<int>(mix(&Skill::framesToDecide, 1.0f)),
+            mix(&Skill::distraction, 0.0f),
+            mix(&Skill::tremor, 0.0f)};
 }
 
 std::optional<Skill> Skill::Named(std::string_view name) {
@@ -67,7 +70,7 @@ void Pilot::Step(Driver& driver) {
     if (!skill_.flies || !CanFly()) {
         sights_.clear();
         destination_.reset();
-        nextDecision_ = nextButtonCheck_ = 0;
+        nextDecision_ = nextButtonCheck_ = nextGlance_ = 0;
         return finger_ ? LetGo(driver) : driver.Frame();
     }
 
@@ -106,8 +109,7 @@ std::vector<Sight::Thing> Pilot::Anticipate() {
     const float age = static_cast<float>(Time::Frame() - sights_.front().frame) * Time::kStep;
     std::vector<Sight::Thing> things = sights_.front().things;
     for (Sight::Thing& thing : things) {
-        const Vec2 error{random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f)};
-        thing.velocity += error * (skill_.misjudging * glm::length(thing.velocity));
+        thing.velocity += Error(skill_.misjudging * glm::length(thing.velocity));
         thing.shape.centre += thing.velocity * age;
     }
     return things;
@@ -115,7 +117,15 @@ std::vector<Sight::Thing> Pilot::Anticipate() {
 
 void Pilot::Decide(Vec2 craft) {
     nextDecision_ = Time::Frame() + skill_.framesToDecide;
-    destination_ = ChooseCourse(craft, Anticipate(), skill_);
+    if (Time::Frame() >= nextGlance_) {
+        nextGlance_ = Time::Frame() + kFramesOfAGlance;
+        distracted_ = random_.Range(0.0f, 1.0f) < skill_.distraction;
+    }
+    destination_ = ChooseCourse(craft, Anticipate(), skill_, distracted_) + Error(skill_.tremor);
+}
+
+Vec2 Pilot::Error(float most) {
+    return most * Vec2{random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f)};
 }
 
 std::optional<std::string_view> Pilot::ButtonToPress() const {

@@ -19,10 +19,12 @@ struct Skill {
     int attention = 6;        // dangers kept in mind at once
     float misjudging = 0.3f;  // how far off its guess of a speed may be, as a share
     int framesToDecide = 9;
+    float distraction = 0.22f;  // the share of the time that its eyes are on its target, not on small dangers
+    float tremor = 0.12f;      // how far from where it means to the hand may stop
 
     static constexpr Skill Idle() { return {.flies = false}; }
     static constexpr Skill Casual() { return {}; }
-    static constexpr Skill Expert() { return {true, 0.1f, 9.0f, 24, 0.03f, 3}; }
+    static constexpr Skill Expert() { return {true, 0.1f, 9.0f, 24, 0.03f, 3, 0.0f, 0.0f}; }
     // 0 is casual and 1 expert; down to -1 is worse than casual.
     static Skill Between(float share);
     // "idle", "casual" or "expert".
@@ -51,6 +53,7 @@ private:
     std::vector<Sight::Thing> Anticipate();
     std::optional<std::string_view> ButtonToPress() const;
     void Steer(Vec2 craft);
+    Vec2 Error(float most);
 
     Skill skill_;
     RandomStream random_;
@@ -59,6 +62,8 @@ private:
     std::optional<Vec2> destination_;
     std::int64_t nextDecision_ = 0;
     std::int64_t nextButtonCheck_ = 0;
+    std::int64_t nextGlance_ = 0;
+    bool distracted_ = false;
 };
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace morvane {
 struct Sight {
     enum class Kind { Shot, Enemy, BigEnemy, Coin, Item };
 
+    static constexpr float kBigRadius = 0.45f;
+
     struct Thing {
         const void* identity;
         Kind kind;
@@ -18,6 +21,7 @@ struct Sight {
         Vec2 velocity{0.0f};
 
         bool Hurts() const { return kind != Kind::Coin && kind != Kind::Item; }
+        bool IsBig() const { return std::max(shape.Extent().x, shape.Extent().y) > kBigRadius; }
         bool IsEnemy() const { return kind == Kind::Enemy || kind == Kind::BigEnemy; }
     };
 

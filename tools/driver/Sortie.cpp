@@ -64,7 +64,10 @@ BattleReport Fight(Driver& driver, Pilot& pilot, float mostSeconds) {
     BattleReport report;
     for (int step = 0; craft && !Constants::won && !shotDown() && report.seconds < mostSeconds; ++step) {
         pilot.Step(driver);
-        report.seconds = Time::UnscaledNow() - began;
+        const double elapsed = Time::UnscaledNow() - began;
+        const bool fightingBoss = Constants::countBoss > 0 && (Constants::isFire || report.bossSeconds > 0.0);
+        if (fightingBoss) report.bossSeconds += elapsed - report.seconds;
+        report.seconds = elapsed;
         if (step % kFramesBetweenCounts == 0)
             report.peakObjects = std::max(report.peakObjects, CountActive(Scenes::Root()));
     }

@@ -26,6 +26,7 @@ struct Sortie {
 struct BattleReport {
     std::string result;  // "won", "lost" or "timeout"
     double seconds = 0.0;
+    double bossSeconds = 0.0;  // from the first shot at a boss until it fell
     int score = 0;
     int kills = 0;
     int gold = 0;

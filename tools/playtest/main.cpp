@@ -12,6 +12,7 @@
 
 #include "core/Constants.h"
 #include "craft/MyPlaneController.h"
+#include "driver/Campaign.h"
 #include "driver/Driver.h"
 #include "driver/Match.h"
 #include "driver/Pilot.h"
@@ -128,6 +129,16 @@ void AddRecord(CLI::App& app, const DriverOptions& options) {
     });
 }
 
+void AddCampaign(CLI::App& app, const DriverOptions& options) {
+    CLI::App* command = app.add_subcommand("campaign", "Play a new player's whole way through the campaign");
+    command->callback([&options] {
+        Driver driver(options);
+        Campaign(driver, Pilot(Skill::Casual(), options.seed)).PlayToTheEnd([](const Campaign::Battle& battle) {
+            std::cout << battle.ToJson() << std::endl;
+        });
+    });
+}
+
 int Main(int argc, char** argv) {
     Log::Show(Log::Level::Warning);
     DriverOptions options{.device = DeviceDescription::OfEnvironment(), .firstRunHints = true};
@@ -136,6 +147,7 @@ int Main(int argc, char** argv) {
     AddCommonOptions(app, options);
     AddRun(app, options);
     AddBattle(app, options);
+    AddCampaign(app, options);
     AddMatch(app, options);
     AddRecord(app, options);
     try {

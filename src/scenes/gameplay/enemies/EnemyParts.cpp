@@ -62,6 +62,7 @@ SceneObject& AddDangerLine(SceneObject& parent, std::string name, Vec2 at, float
     const Sprite laser("enemies/laser");
     SceneObject& line =
         AddPicture(parent, std::move(name), laser, order::kEnemyBeam, at - Vec2(0.0f, kLength / 2));
+    line.SetTag("dangerLine");
     line.SetScale(Vec2(width, kLength) * kPixelsPerUnit / laser.Size());
     auto& picture = line.Get<SpriteRenderer>();
     picture.additive = true;

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace morvane {
+
+// What a thrifty player does in the hangar: it flies the strongest craft that its purse can reach.
+struct Shopping {
+    enum class Pay { Nothing, Cards, Crystals, Gold };
+
+    int craft = 1;
+    Pay unlock = Pay::Nothing;
+    int upgrades = 0;  // paid in gold; crystals are saved for the next craft
+
+    // From the save and the price lists.
+    static Shopping Plan();
+};
+
+}  // namespace morvane
