@@ -38,11 +38,12 @@ float Clearance(const Shape& shape, Vec2 from, Vec2 to) {
     return std::min(toBox(from + way * share), toBox(to)) - kHull;
 }
 
-// Sooner and closer is worse.
+// Sooner and closer is worse, and so is staying: inside a beam, every way starts as badly as any other.
 float Danger(Vec2 craft, Vec2 place, float speed, std::span<const Thing> dangers) {
     float total = 0.0f;
     for (const Thing& thing : dangers) {
         float worst = 0.0f;
+        float sum = 0.0f;
         Vec2 from = craft;
         for (int moment = 1; moment <= kMoments; ++moment) {
             const float time = kForesight * static_cast<float>(moment) / kMoments;
@@ -50,9 +51,10 @@ float Danger(Vec2 craft, Vec2 place, float speed, std::span<const Thing> dangers
             const float closeness =
                 std::clamp(1.0f - Clearance(thing.shape, from, to) / kComfort, 0.0f, 1.5f);
             worst = std::max(worst, closeness * closeness * (1.3f - time));
+            sum += closeness * closeness;
             from = to;
         }
-        total += worst;
+        total += worst + sum / kMoments;
     }
     return total;
 }
