@@ -47,7 +47,9 @@ Campaign::Battle Campaign::PlayNext() {
                   rested,
                   Fight(driver_, pilot_, kLongestBattle)};
     if (battle.report.result == "timeout") throw StepFailure(fmt::format("level {} never ended", level));
-    GoHome(battle.report.result == "won");
+    // The tutorial has no result screen.
+    if (level != Constants::kTutorialLevel) LeaveResult(battle.report.result == "won");
+    driver_.Until("Menu");
     return battle;
 }
 
@@ -115,13 +117,12 @@ void Campaign::TakeOff(int level) {
     driver_.Until("GamePlay");
 }
 
-void Campaign::GoHome(bool won) {
+void Campaign::LeaveResult(bool won) {
     if (!won) Press("noSave");
     const std::string_view screen = won ? "winResult" : "loseResult";
     driver_.WaitUntil([screen] { return Driver::IsActive(screen); }, screen);
     driver_.Wait(kStarsLit);
     Press("btnHome");
-    driver_.Until("Menu");
 }
 
 // Offers, prompts and placards come up unasked; a player closes them and goes on.

@@ -39,7 +39,7 @@ private:
     void TurnTo(int craft);
     void RankUp();
     void TakeOff(int level);
-    void GoHome(bool won);
+    void LeaveResult(bool won);
     void Press(std::string_view name);
 
     Driver& driver_;

@@ -20,6 +20,7 @@ constexpr int kFramesOfAGlance = 40;
 constexpr int kFramesBetweenButtons = 60;
 constexpr float kHealthToRaiseShield = 0.45f;
 constexpr int kCrowd = 10;
+constexpr float kHeadingErrorShare = 0.35f;  // people judge a heading better than a speed
 
 // The middle of the screen, clear of the header and the buttons.
 constexpr Vec2 kGripArea{110.0f, 220.0f};
@@ -109,7 +110,9 @@ std::vector<Sight::Thing> Pilot::Anticipate() {
     const float age = static_cast<float>(Time::Frame() - sights_.front().frame) * Time::kStep;
     std::vector<Sight::Thing> things = sights_.front().things;
     for (Sight::Thing& thing : things) {
-        thing.velocity += Error(skill_.misjudging * glm::length(thing.velocity));
+        const Vec2 error = Error(skill_.misjudging);
+        const Vec2 sideways{-thing.velocity.y, thing.velocity.x};
+        thing.velocity += error.x * thing.velocity + kHeadingErrorShare * error.y * sideways;
         thing.shape.centre += thing.velocity * age;
     }
     return things;

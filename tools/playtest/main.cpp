@@ -12,6 +12,7 @@
 
 #include "core/Constants.h"
 #include "craft/MyPlaneController.h"
+#include "driver/Balance.h"
 #include "driver/Campaign.h"
 #include "driver/Driver.h"
 #include "driver/Match.h"
@@ -139,6 +140,11 @@ void AddCampaign(CLI::App& app, const DriverOptions& options) {
     });
 }
 
+void AddBalance(CLI::App& app, const DriverOptions& options) {
+    CLI::App* command = app.add_subcommand("balance", "Measure the campaign on three seeds, as Markdown");
+    command->callback([&options] { std::cout << MeasureBalance(options); });
+}
+
 int Main(int argc, char** argv) {
     Log::Show(Log::Level::Warning);
     DriverOptions options{.device = DeviceDescription::OfEnvironment(), .firstRunHints = true};
@@ -148,6 +154,7 @@ int Main(int argc, char** argv) {
     AddRun(app, options);
     AddBattle(app, options);
     AddCampaign(app, options);
+    AddBalance(app, options);
     AddMatch(app, options);
     AddRecord(app, options);
     try {

@@ -1,0 +1,57 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "core/Constants.h"
+#include "craft/SkillRankController.h"
+#include "driver/Campaign.h"
+#include "driver/Driver.h"
+
+namespace morvane {
+namespace {
+
+// Levels that are flown with one craft, the one that a player has about then.
+struct Stretch {
+    int first;
+    int last;
+    int craft;
+};
+
+constexpr Stretch kStretches[] = {{2, 7, 1},    {8, 12, 1},   {13, 17, 3},  {18, 22, 4},  {23, 26, 5},
+                                  {27, 30, 5},  {31, 34, 6},  {35, 38, 7},  {39, 42, 8},  {43, 46, 9},
+                                  {47, 50, 10}, {51, 54, 10}, {55, 57, 11}, {58, 60, 12}};
+
+class EveryLevel : public testing::TestWithParam<Stretch> {};
+
+// The craft can't be hurt, so that only the level decides whether and when it ends.
+TEST_P(EveryLevel, IsWonInOneToThreeMinutes) {
+    Driver game;
+    for (int level = GetParam().first; level <= GetParam().last; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Sortie{.level = level, .craft = GetParam().craft, .craftLevel = 8, .rank = 0}.Enter(game);
+        SkillRankController::instance->shieldNoDmg->SetActive(true);
+        Pilot pilot(Skill::Casual());
+        const BattleReport report = Fight(game, pilot, 180.0f);
+
+        EXPECT_EQ(report.result, "won");
+        EXPECT_GE(report.seconds, 60.0);
+        EXPECT_GT(report.kills, Constants::currentTotalEnemy / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::ValuesIn(kStretches), [](const auto& stretch) {
+    return fmt::format("From{}To{}", stretch.param.first, stretch.param.last);
+});
+
+TEST(Campaign, ANewPlayerWinsTheFirstLevelsAndUpgradesFromWhatTheyPay) {
+    Driver game;
+    Campaign campaign(game, Pilot(Skill::Expert()));
+    std::vector<Campaign::Battle> battles;
+    for (int level = 1; level <= 3; ++level) {
+        battles.push_back(campaign.PlayNext());
+        ASSERT_EQ(Constants::GetLevelCompleted(), level);
+    }
+    EXPECT_GT(battles[2].fullHp, battles[1].fullHp);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,127 @@
+#include "driver/Balance.h"
+
+#include <fmt/format.h>
+
+#include "core/Constants.h"
+#include "driver/Campaign.h"
+#include "driver/Driver.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kSeeds = 3;
+constexpr int kFirstLevelForTheAwake = 6;
+constexpr int kTriesForTheStarter = 6;
+constexpr float kLongestBattle = 600.0f;
+
+struct Run {
+    std::uint64_t seed = 0;
+    std::vector<Campaign::Battle> wins;  // by level
+    int battles = 0;
+    int battlesBeforeRest = 0;
+    int idleLosses = 0;
+    int starterStopsAt = 0;
+};
+
+std::string Outcome(const DriverOptions& options, const Sortie& sortie, Skill skill) {
+    Driver driver(options);
+    Pilot pilot(skill, options.seed);
+    sortie.Enter(driver);
+    return Fight(driver, pilot, kLongestBattle).result;
+}
+
+// The first level that a new save's craft fails at in every try, each with a new save's items.
+int WhereTheStarterStops(DriverOptions options) {
+    int level = Constants::kTutorialLevel + 1;
+    for (int tries = 0; tries < kTriesForTheStarter && level <= Constants::kLevelCount; ++options.seed) {
+        const bool won = Outcome(options, {.level = level}, Skill::Casual()) == "won";
+        tries = won ? 0 : tries + 1;
+        level += won ? 1 : 0;
+    }
+    return level;
+}
+
+void PlayCampaign(const DriverOptions& options, Run& run) {
+    Driver driver(options);
+    Campaign(driver, Pilot(Skill::Casual(), options.seed)).PlayToTheEnd([&](const Campaign::Battle& battle) {
+        if (battle.rested && run.battlesBeforeRest == 0) run.battlesBeforeRest = run.battles;
+        if (battle.report.result == "won") run.wins.push_back(battle);
+        ++run.battles;
+    });
+}
+
+Run Measure(const DriverOptions& options) {
+    Run run{options.seed};
+    PlayCampaign(options, run);
+    for (const Campaign::Battle& win : run.wins) {
+        if (win.level < kFirstLevelForTheAwake) continue;
+        const Sortie sortie{.level = win.level, .craft = win.craft, .craftLevel = win.craftLevel, .rank = win.rank};
+        if (Outcome(options, sortie, Skill::Idle()) == "lost") ++run.idleLosses;
+    }
+    run.starterStopsAt = WhereTheStarterStops(options);
+    return run;
+}
+
+// A row of a table with one column for each run.
+std::string Row(std::string_view title, const std::vector<Run>& runs, const auto& cell) {
+    std::string row = fmt::format("| {} |", title);
+    for (const Run& run : runs) row += fmt::format(" {} |", cell(run));
+    return row + '\n';
+}
+
+std::string Head(std::string_view title, const std::vector<Run>& runs, const auto& cell) {
+    const std::string names = Row(title, runs, cell);
+    std::string rule;
+    for (auto bars = std::ranges::count(names, '|'); bars > 1; --bars) rule += "|---";
+    return names + rule + "|\n";
+}
+
+std::string Summary(const std::vector<Run>& runs) {
+    const auto mostTries = [](const Run& run) {
+        return std::ranges::max(run.wins, {}, &Campaign::Battle::attempt).attempt;
+    };
+    const auto idleLosses = [](const Run& run) {
+        return fmt::format("{} of {}", run.idleLosses, Constants::kLevelCount - kFirstLevelForTheAwake + 1);
+    };
+    const auto bossSeconds = [](const Run& run) {
+        std::vector<double> seconds;
+        for (const Campaign::Battle& win : run.wins) {
+            if (win.level != Constants::kTutorialLevel && win.report.bossSeconds > 0)
+                seconds.push_back(win.report.bossSeconds);
+        }
+        return fmt::format("{:.0f}", fmt::join(seconds, ", "));
+    };
+    return Head("", runs, [](const Run& run) { return fmt::format("seed {}", run.seed); }) +
+           Row("battles to win level 60", runs, std::mem_fn(&Run::battles)) +
+           Row("most tries at one level", runs, mostTries) +
+           Row("battles before energy runs out", runs, std::mem_fn(&Run::battlesBeforeRest)) +
+           Row("levels from 6 on that the idle pilot loses", runs, idleLosses) +
+           Row("level that stops the starting craft", runs, std::mem_fn(&Run::starterStopsAt)) +
+           Row("seconds of each boss fight", runs, bossSeconds);
+}
+
+std::string Levels(const std::vector<Run>& runs) {
+    std::string table = Head("level", runs, [](const Run& run) {
+        return fmt::format("seed {}: craft | tries | seconds | HP left", run.seed);
+    });
+    for (int level = 1; level <= Constants::kLevelCount; ++level) {
+        table += Row(fmt::to_string(level), runs, [level](const Run& run) {
+            const Campaign::Battle& win = run.wins.at(static_cast<std::size_t>(level - 1));
+            const int left = std::min(100 * win.report.hp / win.fullHp, 100);
+            return fmt::format("{}.{}{} | {} | {:.0f} | {}%", win.craft, win.craftLevel, "DCBAS"[win.rank],
+                               win.attempt, win.report.seconds, left);
+        });
+    }
+    return table;
+}
+
+}  // namespace
+
+std::string MeasureBalance(DriverOptions options) {
+    options.dataFolder.clear();
+    std::vector<Run> runs;
+    for (int count = 0; count < kSeeds; ++count, ++options.seed) runs.push_back(Measure(options));
+    return Summary(runs) + '\n' + Levels(runs);
+}
+
+}  // namespace morvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace morvane {
+
+struct DriverOptions;
+
+// Plays the campaign on the options' seed and the next two, checks that neither idling nor the starting
+// craft would have done, and gives the tables of docs/balance.md.
+std::string MeasureBalance(DriverOptions options);
+
+}  // namespace morvane
