@@ -72,7 +72,8 @@ std::vector<int> EnemiesOf(int level) {
             for (const EnemyWave& enemy : wave.enemyList) codes.push_back(enemy.enemyType);
         }
     } else {
-        for (const auto& wave : OldLevel(level).wave) codes.insert(codes.end(), wave.quantity, wave.enemyType);
+        for (const auto& wave : OldLevel(level).wave)
+            codes.insert(codes.end(), wave.quantity, wave.enemyType);
     }
     return codes;
 }
@@ -246,7 +247,9 @@ void LanguageTables::ExpectAttainable(const Quest& quest, int level) {
     const std::vector<std::string> crafts{"with redhorn",   "with sharpblade",   "with nightcrawler",
                                           "with nightmare", "with thunderstorm", "with evilwings",
                                           "with starfall",  "with anglewings",   "with deathwings"};
-    const auto shows = [&](auto value) { return quest.name.find(fmt::to_string(value)) != std::string::npos; };
+    const auto shows = [&](auto value) {
+        return quest.name.find(fmt::to_string(value)) != std::string::npos;
+    };
     if (const auto named = std::ranges::find(crafts, quest.detail); named != crafts.end()) {
         const PlaneInfo craft = Craft(static_cast<int>(named - crafts.begin()) + 2);
         EXPECT_TRUE(shows(craft.name));
@@ -265,9 +268,9 @@ void LanguageTables::ExpectAttainable(const Quest& quest, int level) {
             bombs += static_cast<int>(std::ranges::count(wave.enemyList, kBombDrop, &EnemyWave::itemDrop));
         EXPECT_GE(bombs, quest.require);
     } else {
-        EXPECT_THAT(quest.detail,
-                    AnyOf("tutorial", "without save me", "without nuke bomb", "with missile", "without missile",
-                          "with support", "without support", "with shield", "without shield"));
+        EXPECT_THAT(quest.detail, AnyOf("tutorial", "without save me", "without nuke bomb", "with missile",
+                                        "without missile", "with support", "without support", "with shield",
+                                        "without shield"));
     }
 }
 

@@ -16,8 +16,8 @@ struct Stretch {
     int craft;
 };
 
-constexpr Stretch kStretches[] = {{2, 7, 1},    {8, 12, 1},   {13, 17, 3},  {18, 22, 4},  {23, 26, 5},
-                                  {27, 30, 5},  {31, 34, 6},  {35, 38, 7},  {39, 42, 8},  {43, 46, 9},
+constexpr Stretch kStretches[] = {{2, 7, 1},    {8, 12, 1},   {13, 17, 3},  {18, 22, 4}, {23, 26, 5},
+                                  {27, 30, 5},  {31, 34, 6},  {35, 38, 7},  {39, 42, 8}, {43, 46, 9},
                                   {47, 50, 10}, {51, 54, 10}, {55, 57, 11}, {58, 60, 12}};
 
 class EveryLevel : public testing::TestWithParam<Stretch> {};

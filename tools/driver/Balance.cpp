@@ -55,7 +55,8 @@ Run Measure(const DriverOptions& options) {
     PlayCampaign(options, run);
     for (const Campaign::Battle& win : run.wins) {
         if (win.level < kFirstLevelForTheAwake) continue;
-        const Sortie sortie{.level = win.level, .craft = win.craft, .craftLevel = win.craftLevel, .rank = win.rank};
+        const Sortie sortie{
+            .level = win.level, .craft = win.craft, .craftLevel = win.craftLevel, .rank = win.rank};
         if (Outcome(options, sortie, Skill::Idle()) == "lost") ++run.idleLosses;
     }
     run.starterStopsAt = WhereTheStarterStops(options);

@@ -103,7 +103,8 @@ void Campaign::TurnTo(int craft) {
 }
 
 void Campaign::RankUp() {
-    if (CurrentCraft::Rank() == Constants::kMaxRank || CurrentCraft::Cards() < CurrentCraft::CardsNeeded()) return;
+    if (CurrentCraft::Rank() == Constants::kMaxRank || CurrentCraft::Cards() < CurrentCraft::CardsNeeded())
+        return;
     Press("btnRank");
     Press("btnUpgradeRank");
     Press("panelUpgradeRankBack");
@@ -132,7 +133,8 @@ void Campaign::Press(std::string_view name) {
             return driver_.TapWhenReady(name, kPatience);
         } catch (const StepFailure&) {
             const std::vector<std::string> buttons = Driver::Buttons();
-            const auto close = std::ranges::find_if(buttons, [](auto& each) { return each.ends_with("Close"); });
+            const auto close =
+                std::ranges::find_if(buttons, [](auto& each) { return each.ends_with("Close"); });
             if (close == buttons.end() || closed == kMostPopUps) throw;
             driver_.Tap(*close);
         }

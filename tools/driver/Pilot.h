@@ -20,7 +20,7 @@ struct Skill {
     float misjudging = 0.3f;  // how far off its guess of a speed may be, as a share
     int framesToDecide = 9;
     float distraction = 0.22f;  // the share of the time that its eyes are on its target, not on small dangers
-    float tremor = 0.12f;      // how far from where it means to the hand may stop
+    float tremor = 0.12f;       // how far from where it means to the hand may stop
 
     static constexpr Skill Idle() { return {.flies = false}; }
     static constexpr Skill Casual() { return {}; }

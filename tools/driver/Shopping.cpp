@@ -81,7 +81,8 @@ Shopping Shopping::Plan() {
         const std::optional<Shopping> plan = PlanFor(craft);
         if (!plan) continue;
         const int level = Constants::GetLevelPlane(craft - 1) + plan->upgrades;
-        const double worth = Strength(craft, level) / (craft == Constants::currentPlane ? 1.0 : kWorthAChange);
+        const double worth =
+            Strength(craft, level) / (craft == Constants::currentPlane ? 1.0 : kWorthAChange);
         if (worth > most) std::tie(most, best) = std::pair(worth, *plan);
     }
     return best;

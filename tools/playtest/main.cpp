@@ -134,9 +134,8 @@ void AddCampaign(CLI::App& app, const DriverOptions& options) {
     CLI::App* command = app.add_subcommand("campaign", "Play a new player's whole way through the campaign");
     command->callback([&options] {
         Driver driver(options);
-        Campaign(driver, Pilot(Skill::Casual(), options.seed)).PlayToTheEnd([](const Campaign::Battle& battle) {
-            std::cout << battle.ToJson() << std::endl;
-        });
+        Campaign(driver, Pilot(Skill::Casual(), options.seed))
+            .PlayToTheEnd([](const Campaign::Battle& battle) { std::cout << battle.ToJson() << std::endl; });
     });
 }
 
