@@ -42,7 +42,8 @@ TEST_F(ResultsTest, EachQuestRuleIsJudgedAgainstTheBattle) {
 
 TEST_F(ResultsTest, TheTutorialIsStoredWithThreeStarsAndEndsInTheMenu) {
     Enter(1);
-    Constants::won = true;
+    Controller().SkipTotorialClick();
+    game.WaitUntil([] { return Constants::won; }, "the win");
     game.Wait(0.1f);
     EXPECT_EQ(Constants::GetLevelCompleted(), 1);
     EXPECT_EQ(Constants::GetLevelStar(0), 3);
