@@ -54,7 +54,10 @@ void TutorialManager::OnUpdate() {
     if (finishing_) return;
 
     // The missile and crew buttons restart time, which answers the hint that offers them.
-    if (Time::Scale() > 0.0f && std::ranges::any_of(bgBlack, IsShown)) ClosePause();
+    if (paused_ && Time::Scale() > 0.0f) {
+        ClosePause();
+        isNext = false;
+    }
     if (!isNext) StartDueLesson();
     if (std::exchange(isDone, false)) {
         finishing_ = true;
@@ -107,11 +110,9 @@ Task TutorialManager::TeachMissiles() {
 Task TutorialManager::TeachBoss() {
     Show(effGood[kSwarmPraise]);
     Hide(support);
-    // The boss gives the guns back as it opens its fight. If it has done so already, nobody would.
-    if (!Constants::isFire) {
-        CeaseFire();
-        if (AISupportController::instance) AISupportController::instance->isAttack = false;
-    }
+    // The boss gives the guns back as it opens its fight.
+    CeaseFire();
+    if (AISupportController::instance) AISupportController::instance->isAttack = false;
     co_await Seconds(kBossDelay);
     Craft().level = kBossWeaponLevel;
     Show(buttonSupport, buttonShield);
@@ -138,13 +139,13 @@ Task TutorialManager::Finish() {
 
 void TutorialManager::Pause(Hint hint) {
     Time::SetScale(0.0f);
-    Constants::isTutorialPause = true;
+    paused_ = Constants::isTutorialPause = true;
     Show(bgBlack[hint]);
 }
 
 void TutorialManager::ClosePause() {
     Time::SetScale(1.0f);
-    Constants::isTutorialPause = false;
+    paused_ = Constants::isTutorialPause = false;
     ShowFirst(bgBlack, 0);
     ShowFirst(hand, 0);
 }

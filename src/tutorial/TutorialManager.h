@@ -49,6 +49,7 @@ private:
     void ClosePause();
 
     int lastTaught_ = -1;  // the wave of the latest lesson
+    bool paused_ = false;
     bool finishing_ = false;
 };
 

@@ -65,15 +65,17 @@ TEST(FirstRunJourney, SkippingOpensLevelTwoAsWell) {
 }
 
 TEST(FirstRunJourney, EndsForAPlayerWhoOnlyAnswersTheHintsWhereverTheCraftIsLeft) {
-    for (const Vec2 parked : {Vec2(0, 0), Vec2(-230, -130), Vec2(230, -130), Vec2(230, 380), Vec2(-30, 390)}) {
+    for (const Vec2 parked :
+         {Vec2(0, 0), Vec2(-230, -130), Vec2(230, -130), Vec2(230, 380), Vec2(-30, 390)}) {
         SCOPED_TRACE(testing::Message() << parked.x << ", " << parked.y);
         FirstRun game;
         game.EnterBattle();
         game.IdleUntil(Script::kSteering);
         game.TapWhenReady("hintOk");
         game.Drag({0, 0}, parked, 0.1f);
-        EXPECT_THAT(FlyTutorial(game, Pilot(Skill::Idle())),
-                    testing::ElementsAre(Script::kWingman, Script::kMissiles, Script::kBoss, Script::kFarewell));
+        EXPECT_THAT(
+            FlyTutorial(game, Pilot(Skill::Idle())),
+            testing::ElementsAre(Script::kWingman, Script::kMissiles, Script::kBoss, Script::kFarewell));
         EXPECT_EQ(Constants::GetLevelCompleted(), 1);
     }
 }

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/FirstRun.h"
 #include "tutorial/AISupportController.h"
@@ -17,7 +17,9 @@ protected:
         game.WaitUntil([&] { return !AnswerHint(game) && ReleasedWaves() == wave; }, "the wave", 120.0f);
     }
 
-    static SceneObject& Target(std::size_t index) { return *FirstRun::Script().practiceTargets->Children()[index]; }
+    static SceneObject& Target(std::size_t index) {
+        return *FirstRun::Script().practiceTargets->Children()[index];
+    }
 
     FirstRun game;
 };
@@ -74,13 +76,13 @@ TEST_F(TutorialLevel, TheBossHintIsAnsweredByItsButtonOrByAWeapon) {
     EXPECT_TRUE(AISupportController::instance->isAttack);
 }
 
-TEST_F(TutorialLevel, ACaptainThatOutlivesTheBossesEntranceLeavesTheGunsOn) {
-    AwaitWave(8);
-    game.Script().isNext = true;  // as while the captain lives
-    game.WaitUntil([] { return Constants::isFire; }, "the boss's attack");
-    game.Script().isNext = false;
-    game.Wait(1.0f);
-    EXPECT_TRUE(game.Craft().isFire);
+TEST_F(TutorialLevel, TheCaptainFallsToTheBarrageAndIsAStep) {
+    game.IdleUntil(Script::kMissiles);
+    EXPECT_THAT(Driver::Buttons(), testing::UnorderedElementsAre("rocket", "btnSkipTutorial"));
+    const int step = game.Script().step;
+    game.Tap("rocket");
+    game.Wait(10.0f);
+    EXPECT_EQ(game.Script().step, step + 1);
 }
 
 TEST_F(TutorialLevel, TheWingmansFieldReturnsWhileItsWaveLastsAndHurtsTheSwarm) {
@@ -134,7 +136,8 @@ TEST(TutorialSkip, WinsFiveSecondsLaterFromAnyMoment) {
         game.EnterBattle();
         const double due = Time::Now() + seconds;
         const auto over = [] { return FirstRun::Showing(Script::kFarewell); };
-        game.WaitUntil([&] { return !AnswerHint(game) && (Time::Now() > due || over()); }, "the moment", 200.0f);
+        game.WaitUntil([&] { return !AnswerHint(game) && (Time::Now() > due || over()); }, "the moment",
+                       200.0f);
         if (over()) break;
         skip(game);
     }

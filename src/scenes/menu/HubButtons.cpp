@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "platform/animation/Tween.h"
 #include "scenes/menu/MenuStage.h"
+#include "scenes/tutorial/Translated.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
@@ -49,10 +50,11 @@ void AddPlayButtons(MenuEventListener& menu, SceneObject& hub) {
     const auto mode = [&](std::string name, Sprite icon, std::string_view caption, float x) -> Button& {
         Button& button = skin::Button(hub, std::move(name), "", {x, kY}, kSideSize);
         skin::Icon(button.Object(), "icon", icon, {0, 14}, 44);
-        skin::Label(button.Object(), "mode", caption, {0, -17}, {.size = 19});
+        skin::Label(button.Object(), "mode", caption, {0, -17}, {.size = 19, .width = kSideSize.x - 12});
         return button;
     };
     menu.trialplay = mode("trialplay", "icons/endless", "ENDLESS", -170);
+    Translated(menu.trialplay->Object().Find("mode")->Get<Text>(), TextId::Endless);
     mode("btnOnline", "icons/online", "ONLINE", 170)
         .clicked.Connect(&menu, &MenuEventListener::onClickOnline);
 

@@ -4,6 +4,7 @@
 #include "scenes/gameplay/interface/Entrances.h"
 #include "scenes/online/LobbyViews.h"
 #include "scenes/online/MatchRows.h"
+#include "scenes/tutorial/Translated.h"
 #include "ui/effects/EffLoops.h"
 #include "ui/effects/RotateObj.h"
 
@@ -13,11 +14,12 @@ namespace {
 constexpr float kSeatHeight = 83.0f;
 constexpr Vec2 kSeatsSize{428.0f, 406.0f};
 
-constexpr std::string_view kRules[] = {
-    "The higher score takes the whole pot.",
-    "The highest score of the four takes the whole pot.",
-    "The best three scores share the pot:\n<color=orange>60%</color>, <color=orange>30%</color> and "
-    "<color=orange>10%</color>.",
+constexpr std::pair<TextId, std::string_view> kRules[] = {
+    {TextId::RulesForTwo, "The higher score takes the whole pot."},
+    {TextId::RulesForFour, "The highest score of the four takes the whole pot."},
+    {TextId::RulesForTen,
+     "The best three scores share the pot:\n<color=orange>60%</color>, <color=orange>30%</color> and "
+     "<color=orange>10%</color>."},
 };
 
 void AddSpinner(SceneObject& parent, Vec2 at, float side) {
@@ -94,14 +96,13 @@ WaitControl& AddWaitRoom(SceneObject& canvas) {
     wait.leastHeight = kSeatsSize.y;
 
     SceneObject& prize = skin::Panel(room, "prize", {0, -328}, {456, 116}, "ui/panel_gold");
-    skin::Icon(prize, "picture", "icons/gold_3", {-168, 0}, 84);
-    skin::Label(prize, "caption", "POT", {-112, 26}, {.size = 22, .align = Align::Left});
+    skin::Icon(prize, "picture", "icons/gold_3", {-72, 32}, 44);
+    skin::Label(prize, "caption", "POT", {-42, 30}, {.size = 22, .align = Align::Left});
     wait.txtPot =
-        skin::Label(prize, "txtPot", "", {-64, 27}, {.size = 32, .color = skin::kGold, .align = Align::Left});
-    for (const std::string_view rule : kRules) {
-        wait.txtlaw.emplace_back(skin::Label(prize, "txtlaw", rule, {-112, -20},
-                                             {.size = 18, .align = Align::Left, .width = 320, .lines = 2})
-                                     .Object());
+        skin::Label(prize, "txtPot", "", {6, 31}, {.size = 32, .color = skin::kGold, .align = Align::Left});
+    for (const auto& [id, rule] : kRules) {
+        Text& law = skin::Label(prize, "txtlaw", rule, {0, -19}, {.size = 18, .width = 424, .lines = 3});
+        wait.txtlaw.emplace_back(Translated(law, id).Object());
     }
     return wait;
 }

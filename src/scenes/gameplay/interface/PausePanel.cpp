@@ -4,6 +4,7 @@
 #include "battle/PauseControll.h"
 #include "battle/UITextControl.h"
 #include "scenes/gameplay/interface/RetryCost.h"
+#include "scenes/tutorial/Translated.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
@@ -28,6 +29,7 @@ void AddQuitPanel(PauseControll& pause, SceneObject& layer) {
     auto dialog = skin::Dialog(layer, "quitPanel", "QUIT THE BATTLE?", {.size = {400, 220}});
     skin::Label(dialog.body, "message", "The score and the stars of this battle will be lost.", {},
                 {.width = 340, .lines = 2});
+    Translated(dialog.title, TextId::BackToMenu);
     pause.quitPanel = dialog.object;
     pause.yes = skin::Button(dialog.footer, "yes", "YES", {}, skin::kButtonSize, "ui/button_red");
     pause.no = skin::PrimaryButton(dialog.footer, "no", "NO");

@@ -4,6 +4,7 @@
 #include "battle/UITextControl.h"
 #include "battle/results/SaveMePanelControl.h"
 #include "rewards/PopupNotEnoughItem.h"
+#include "scenes/tutorial/Translated.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
@@ -46,6 +47,7 @@ SceneObject& AddItemOffer(SceneObject& layer) {
 void AddRevivePanel(BattleStage& stage) {
     auto dialog = skin::Dialog(*stage.popupLayer, "saveMePanel", "SAVE ME!",
                                {.size = {380, 400}, .close = skin::Close::None, .footer = false});
+    Translated(dialog.title, TextId::SaveMe);
     auto& revive = dialog.object.Add<SaveMePanelControl>();
     stage.revive = revive;
     stage.controller->saveMePanel = dialog.object;
@@ -69,6 +71,7 @@ void AddRevivePanel(BattleStage& stage) {
 
     auto shortage = Shortage(*stage.popupLayer, "popupNotEnoughCrystal", "ui/crystal",
                              "YOU DON'T HAVE ENOUGH CRYSTALS !");
+    Translated(shortage.body.Find("message")->Get<Text>(), TextId::NotEnoughCrystals);
     skin::PrimaryButton(shortage.footer, "okNotEnoughCrystal", "OK")
         .clicked.Connect(shortage.close.Get(), &Button::Click);
     revive.popupNotEnough = shortage.object;
