@@ -17,6 +17,7 @@
 #include "driver/Driver.h"
 #include "driver/Match.h"
 #include "driver/Pilot.h"
+#include "driver/Screens.h"
 #include "driver/Script.h"
 #include "driver/Sortie.h"
 #include "platform/base/Log.h"
@@ -144,6 +145,17 @@ void AddBalance(CLI::App& app, const DriverOptions& options) {
     command->callback([&options] { std::cout << MeasureBalance(options); });
 }
 
+void AddScreens(CLI::App& app, const DriverOptions& options) {
+    auto folder = std::make_shared<std::filesystem::path>();
+    CLI::App* command =
+        app.add_subcommand("screens", "Take a picture of every screen, panel, theme and boss");
+    command->add_option("DIR", *folder)->required();
+    command->callback([folder, &options] {
+        TourScreens(options,
+                    [&](std::string_view name) { Driver::Shot(*folder / fmt::format("{}.png", name)); });
+    });
+}
+
 int Main(int argc, char** argv) {
     Log::Show(Log::Level::Warning);
     DriverOptions options{.device = DeviceDescription::OfEnvironment(), .firstRunHints = true};
@@ -156,6 +168,7 @@ int Main(int argc, char** argv) {
     AddBalance(app, options);
     AddMatch(app, options);
     AddRecord(app, options);
+    AddScreens(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& answer) {
