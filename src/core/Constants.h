@@ -32,6 +32,8 @@ public:
     static constexpr float maxTimeX2CoinItime = 43200.0f;
 
     static constexpr int kTutorialLevel = 1;
+    // The endless mode borrows this level's quest file and battle values.
+    static constexpr int kEndlessLevel = 10;
 
     static void AddScore(int score);
     // "001 234 567"

@@ -37,8 +37,6 @@ namespace morvane {
 namespace {
 
 constexpr float kCardGiftDelay = 2.0f;
-// The endless mode borrows this level's quest file and battle values.
-constexpr int kEndlessLevel = 10;
 constexpr int kBadgedAchievements = 13;
 constexpr std::string_view kOnlineScene = "Online";
 
@@ -248,9 +246,9 @@ void MenuEventListener::trialClick() {
     if (Constants::GetEnergy() < 0) return ShowToast("Not enough Energy to play!");
     Constants::isEnless = 1;
     CurrentCraft::PrepareForBattle();
-    Constants::currentLevel = kEndlessLevel;
-    Constants::levelLose = kEndlessLevel;
-    LoadJsonQuest::instance->LoadJsonDataQuest(fmt::format("QuestLevel{}", kEndlessLevel));
+    Constants::currentLevel = Constants::kEndlessLevel;
+    Constants::levelLose = Constants::kEndlessLevel;
+    LoadJsonQuest::instance->LoadJsonDataQuest(fmt::format("QuestLevel{}", Constants::kEndlessLevel));
     LoadingScreen::LoadThrough(StringManager::SCENE_GAMEPLAY);
 }
 

@@ -15,7 +15,6 @@
 namespace morvane {
 namespace {
 
-constexpr int kEndlessLevel = 10;  // the level whose number the menu lends to the endless mode
 constexpr int kFramesBetweenCounts = 30;
 
 int CountActive(const SceneObject& object) {
@@ -43,7 +42,7 @@ void Sortie::Enter(Driver& driver) const {
     Equip(driver);
     Constants::isplayonline = 0;
     Constants::isEnless = endless ? 1 : 0;
-    Constants::levelLose = endless ? kEndlessLevel : level;
+    Constants::levelLose = endless ? Constants::kEndlessLevel : level;
     Constants::currentLevel = Constants::levelLose;
     LoadJsonQuest::instance->LoadJsonDataQuest(fmt::format("QuestLevel{}", Constants::levelLose));
     Scenes::Load("GamePlay");

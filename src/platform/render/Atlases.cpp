@@ -83,6 +83,14 @@ const SpriteSheet& Atlases::Named(std::string_view name) {
     return TheLibrary().Named(name);
 }
 
+std::vector<const TexturePage*> Atlases::PagesOf(std::string_view atlas) {
+    std::vector<const TexturePage*> pages;
+    for (const TexturePage& page : TheLibrary().pages) {
+        if (std::filesystem::path(page.file).stem().stem() == atlas) pages.push_back(&page);
+    }
+    return pages;
+}
+
 void Atlases::ReportMissing(const SpriteSheet& sheet) {
     static auto& reported = PerRun<std::set<const SpriteSheet*>>();
     if (reported.insert(&sheet).second) Log::Fault("missing sprite \"{}\"", sheet.name);

@@ -16,6 +16,7 @@ public:
 
     // The one sheet of that name. It has no frames unless an index lists it.
     static const SpriteSheet& Named(std::string_view name);
+    static std::vector<const TexturePage*> PagesOf(std::string_view atlas);
     // Logs a fault, once a run.
     static void ReportMissing(const SpriteSheet& sheet);
 };

@@ -51,6 +51,14 @@ void Renderer::Stop() {
     display.reset();
 }
 
+void Renderer::Preload(std::string_view atlas) {
+    const auto pages = Atlases::PagesOf(atlas);
+    if (pages.empty()) Log::Fault("missing atlas \"{}\"", atlas);
+    for (const TexturePage* page : pages) {
+        if (display && display->Visible()) display->Preload(*page);
+    }
+}
+
 void Renderer::Present() {
     if (display && display->Visible()) display->Present(Compose(display->Density()), Background());
 }

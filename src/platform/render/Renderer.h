@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/base/Math.h"
 
@@ -18,6 +19,9 @@ public:
     static void OpenWindow(const std::string& title);
     // Closes the window and frees every texture.
     static void Stop();
+
+    // Loads an atlas now, so that no later frame waits for it.
+    static void Preload(std::string_view atlas);
 
     // Draws a frame to the window, if there is one. It doesn't wait for the display.
     static void Present();

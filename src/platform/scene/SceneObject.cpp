@@ -85,6 +85,7 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::DestroyChildren() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add children
     for (std::size_t i = 0, count = children_.size(); i < count; ++i) children_[i]->Destroy();
 }
 

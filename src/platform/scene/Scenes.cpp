@@ -14,6 +14,7 @@ struct Request {
     std::string name;
     const SceneDefinition* definition = nullptr;
     std::size_t prepared = 0;
+    double opensAt = 0.0;
     bool mayOpen = true;
 };
 
@@ -26,7 +27,8 @@ void Ask(std::string_view name, bool prepare, bool mayOpen) {
     const auto found = definitions.find(name);
     if (found == definitions.end()) return Log::Fault("no scene \"{}\"", name);
     const SceneDefinition& definition = found->second;
-    request = Request{found->first, &definition, prepare ? 0 : definition.preparations.size(), mayOpen};
+    request = Request{found->first, &definition, prepare ? 0 : definition.preparations.size(),
+                      prepare ? Time::UnscaledNow() + definition.leastSeconds : 0.0, mayOpen};
 }
 
 SceneObject* FindActive(const SceneObject& parent, std::string_view name) {
@@ -62,9 +64,12 @@ bool Scenes::Loading() {
 
 float Scenes::Progress() {
     if (!request) return 1.0f;
-    const std::size_t all = request->definition->preparations.size();
-    if (request->prepared == all) return kReadyProgress;
-    return kReadyProgress * static_cast<float>(request->prepared) / static_cast<float>(all);
+    const SceneDefinition& definition = *request->definition;
+    const auto share = [](double left, double whole) { return left > 0 ? 1 - left / whole : 1; };
+    const auto pieces = static_cast<double>(definition.preparations.size());
+    const double done = std::min(share(pieces - static_cast<double>(request->prepared), pieces),
+                                 share(request->opensAt - Time::UnscaledNow(), definition.leastSeconds));
+    return kReadyProgress * static_cast<float>(done);
 }
 
 const std::string& Scenes::CurrentName() {
@@ -93,7 +98,7 @@ void Scenes::Advance() {
     if (request->prepared < definition.preparations.size()) {
         return Guarded(request->name, definition.preparations[request->prepared++]);
     }
-    if (!request->mayOpen) return;
+    if (!request->mayOpen || Time::UnscaledNow() < request->opensAt) return;
 
     const std::string name = std::exchange(request, std::nullopt)->name;
     World::Current().ReplaceScene(name, [&](SceneObject& root) {

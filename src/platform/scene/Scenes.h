@@ -15,6 +15,8 @@ struct SceneDefinition {
     std::function<void(SceneObject& root)> build;
     // Work that a background load does ahead, one piece a frame: loading an atlas, say.
     std::vector<std::function<void()>> preparations;
+    // The least that a background load takes, so that the screen shown meanwhile is no mere flash.
+    float leastSeconds = 0.0f;
 };
 
 // The scenes, by name. One is loaded at a time.

@@ -1,7 +1,5 @@
 #include "platform/widgets/Pointer.h"
 
-#include <ranges>
-
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
 #include "platform/input/Input.h"
@@ -55,7 +53,8 @@ bool CanScroll(const ScrollView& view) {
 }
 
 Hit HitAt(std::span<const DrawList::Entry> entries, Vec2 point) {
-    for (const auto& [visual, state, world, sequence] : entries | std::views::reverse) {
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const auto& [visual, state, world, sequence] = *entry;
         if (!state.depth.onCanvas || !state.blocksPointer || !state.clip.Contains(point)) continue;
         // Scaled to nothing, it would have every point at its origin.
         if (world.xAxis == Vec2(0.0f) || world.yAxis == Vec2(0.0f)) continue;

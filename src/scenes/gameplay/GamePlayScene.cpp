@@ -8,6 +8,7 @@
 #include "battle/pools/GameManager.h"
 #include "battle/pools/ObjectPoolerManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "scenes/gameplay/craft/CraftBuilder.h"
 #include "scenes/gameplay/enemies/AddEnemies.h"
 #include "scenes/gameplay/interface/BattleInterface.h"
@@ -64,7 +65,12 @@ void Build(SceneObject& root) {
 }  // namespace
 
 SceneDefinition GamePlayScene() {
-    return {.build = Build};
+    constexpr float kTimeToReadATip = 1.2f;
+    SceneDefinition scene{.build = Build, .leastSeconds = kTimeToReadATip};
+    for (const char* atlas : {"shots", "enemies", "fx", "banners"}) {
+        scene.preparations.emplace_back([atlas] { Renderer::Preload(atlas); });
+    }
+    return scene;
 }
 
 }  // namespace morvane::scenes

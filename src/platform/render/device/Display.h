@@ -24,6 +24,7 @@ public:
     // Output pixels to a logical one, with the logical screen as large as fits the window.
     float Density() const;
 
+    void Preload(const TexturePage& page) { textures_.Get(page); }
     void Present(const Batcher& batcher, Color background);
     // The bytes of a PNG.
     std::string Capture(const Batcher& batcher, Color background, float density);
