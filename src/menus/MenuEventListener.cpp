@@ -222,12 +222,14 @@ void MenuEventListener::OnAdReward(int rewards) {
 }
 
 void MenuEventListener::logintogetuser(int type) {
-    const SocialController::LoginCallback answer{this,
-                                                 [](bool success, const std::string&, const std::string&) {
-                                                     if (!success) ShowToast("Login fail");
-                                                 }};
+    const SocialController::LoginCallback answer{this, &MenuEventListener::onlogintogetu};
     type == 0 ? SocialController::instance->logingame(answer)
               : SocialController::instance->login4online(answer);
+}
+
+void MenuEventListener::onlogintogetu(bool success, const std::string& /*uid*/,
+                                      const std::string& /*uname*/) {
+    if (!success) ShowToast("Login fail");
 }
 
 void MenuEventListener::FightClick() {

@@ -61,7 +61,7 @@ public:
 
     // The unlock pop-ups and the energy refill.
     Ref<Image> imgUnlock, btnEnegry;
-    Sprite btnEnable, enableBtnEnegry, disableBtnEnegry;
+    Sprite btnEnable, btnDisable, enableBtnEnegry, disableBtnEnegry;
     Ref<Text> txtPriceEnergy, txtConfirmPlane;
 
     bool isShopClick = false;      // The shop canvas is open.
@@ -90,6 +90,7 @@ public:
 
     void OnAdReward(int rewards);
     void logintogetuser(int type);
+    void onlogintogetu(bool success, const std::string& uid, const std::string& uname);
 
     // --- Leaving the menu (MenuEventListener.cpp) ---
 
@@ -106,6 +107,7 @@ public:
 
     // Switches to the shop canvas.
     void ItemClick();
+    void YesGoShop() { ItemClick(); }
     // The shop's pages.
     void ItemShopClick();
     void GoldClick();
@@ -172,6 +174,8 @@ private:
     bool CloseOnePanel();
     bool LeaveOneView();
 
+    void CheckBuyEnergy(int price);
+    void CheckStageEnergy(int price);
     void GiveCardGift();
     void FinishUnlock(std::string_view notice);
 };

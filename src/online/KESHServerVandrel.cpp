@@ -163,8 +163,8 @@ bool KESHServerVandrel::mmmIsRewardsRank() {
 }
 
 void KESHServerVandrel::mmmRankGetReward() {
-    if (const auto ranking = LastRanking()) {
-        Constants::AddCrystal(arrRewardValue.at(mLBTab).Of(*ranking));
+    if (mmmIsRewardsRank()) {
+        Constants::AddCrystal(arrRewardValue.at(mLBTab).Of(LastRanking().value()));
         MenuEventListener::RefreshHeader();
     }
     periods.Settle(mLBTab);

@@ -71,14 +71,15 @@ void EndDoubleGold() {
     Constants::SetTimeX2Coin(0.0f);
 }
 
-// Double gold also runs down while the game is closed.
+// Double gold also runs down while the game is closed. A clock that was set back adds none.
 void ResumeDoubleGold() {
     Constants::currentTimeX2Coin = Constants::GetTimeX2Coin();
     const auto savedAt = ParseNumber<std::int64_t>(Settings::GetString(Constants::TIME_SAVE_X2_COIN));
     if (Constants::currentTimeX2Coin <= 0.0f || !savedAt) return;
 
     const double ticksAway = static_cast<double>(DateTimeUtil::LocalTicks()) - static_cast<double>(*savedAt);
-    Constants::currentTimeX2Coin -= static_cast<float>(ticksAway / DateTimeUtil::kTicksPerSecond);
+    Constants::currentTimeX2Coin -=
+        static_cast<float>(std::max(ticksAway, 0.0) / DateTimeUtil::kTicksPerSecond);
     if (Constants::currentTimeX2Coin < 0.0f) return EndDoubleGold();
     Constants::isX2Coin = true;
 }

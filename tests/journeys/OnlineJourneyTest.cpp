@@ -94,6 +94,7 @@ TEST_F(OnlineJourney, TheOwnScoreIsOnEveryTabAndARankIsRewardedOnceAWeek) {
     OpenLeaderboard();
     const int paid = Constants::GetCrystal() + KESHServerVandrel::mIns->arrRewardValue[kWeekTab].Of(1);
     game.TapWhenReady("btnClaim");
+    KESHServerVandrel::mIns->mmmRankGetReward();  // A second claim pays nothing.
     EXPECT_EQ(Constants::GetCrystal(), paid);
     for (const char* tab : {"tab1", "tab0"}) {
         game.TapWhenReady(tab);

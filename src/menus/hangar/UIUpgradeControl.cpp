@@ -69,8 +69,12 @@ void UIUpgradeControl::ShowHeadline(std::string_view atMaximum) {
 void UIUpgradeControl::SetAnimationMain() {
     ShowHeadline("MAXIMUM UPGRADE");
     ShowOnly(main, CurrentCraft::Index());
-    const auto* display = main.at(CurrentCraft::Index())->TryGet<UpgradeAnimDisplay>();
-    display ? display->ShowLevel(currentLevel) : LoopStage();
+    upgradeAnimDisplay = main.at(CurrentCraft::Index())->TryGet<UpgradeAnimDisplay>();
+    upgradeAnimDisplay ? upgradeAnimDisplay->ShowLevel(currentLevel) : LoopStage();
+}
+
+void UIUpgradeControl::ShowUpgradeAnimation4Level() const {
+    if (upgradeAnimDisplay) upgradeAnimDisplay->ShowUpgradeAnim(currentLevel);
 }
 
 std::array<Rig*, 3> UIUpgradeControl::Rigs() const {
@@ -118,8 +122,8 @@ Task UIUpgradeControl::ChangeUgrade() {
     txtLevel->SetText(fmt::format("LEVEL {}", currentLevel));
     ShowHeadline(fmt::format("MAXIMUM LEVEL {}", CurrentCraft::MaxLevel()));
 
-    if (const auto* display = main.at(CurrentCraft::Index())->TryGet<UpgradeAnimDisplay>()) {
-        display->ShowUpgradeAnim(currentLevel);
+    if (upgradeAnimDisplay) {
+        ShowUpgradeAnimation4Level();
     } else {
         if (currentLevel >= kGrownLevel) {
             for (Rig* rig : Rigs()) rig->Play(updateAnim);

@@ -11,6 +11,7 @@ namespace morvane {
 class Button;
 class Rig;
 class Text;
+class UpgradeAnimDisplay;
 
 // The craft upgrade screen: one level a press, for gold or for crystals.
 //
@@ -36,6 +37,9 @@ public:
     // Leaves for the shop canvas.
     void ItemClick();
 
+    // Plays the growth or the flash of a craft with four stages.
+    void ShowUpgradeAnimation4Level() const;
+
     void ClickSkipUpgrade();
     void ClickCrystalSkip();
     void ClickVideoAds();
@@ -55,6 +59,7 @@ private:
     std::array<Rig*, 3> Rigs() const;
     void LoopStage() const;
 
+    Ref<UpgradeAnimDisplay> upgradeAnimDisplay;  // Empty unless the craft shown has four stages.
     int goldUpgrade = 0;
     int crystalUpgrade = 0;
     bool isClickUpgrade = false;

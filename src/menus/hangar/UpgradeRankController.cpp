@@ -4,6 +4,7 @@
 #include "core/tables/NearestRow.h"
 #include "menus/CurrentCraft.h"
 #include "menus/MenuEventListener.h"
+#include "platform/base/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -35,7 +36,10 @@ void UpgradeRankController::OnCreate() {
     btnBuyCard->clicked.Connect(this, &UpgradeRankController::ClickBuyCard);
     btnUpgrade->clicked.Connect(this, &UpgradeRankController::ClickUpgrade);
     for (int tab = 0; tab < std::ssize(listButtonTab); ++tab) {
-        listButtonTab[tab]->clicked.Connect(this, [this, tab] { ClickTabRank(tab); });
+        listButtonTab[tab]->clicked.Connect(this, [this, tab] {
+            Log::Debug("{}", tab);
+            ClickTabRank(tab);
+        });
     }
 }
 

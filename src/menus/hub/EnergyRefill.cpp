@@ -23,12 +23,9 @@ int EnergyRefillPrice() {
     return price;
 }
 
-bool CanAffordEnergyRefill() {
-    return Constants::GetCrystal() >= EnergyRefillPrice();
-}
-
 void BannerShow::OnEnable() {
-    if (btnBuyEnegry) btnBuyEnegry->sprite = CanAffordEnergyRefill() ? enableBtn : disBtn;
+    if (btnBuyEnegry)
+        btnBuyEnegry->sprite = Constants::GetCrystal() < EnergyRefillPrice() ? disBtn : enableBtn;
 }
 
 }  // namespace morvane

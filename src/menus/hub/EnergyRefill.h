@@ -9,7 +9,6 @@ class Image;
 
 // In crystals. It rises with the number of refills ever bought.
 int EnergyRefillPrice();
-bool CanAffordEnergyRefill();
 
 // Gives an energy button the picture that says whether a refill can be paid, each time it is shown.
 class BannerShow final : public Component {

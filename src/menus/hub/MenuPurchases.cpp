@@ -23,7 +23,9 @@ namespace {
 constexpr int kCardsOnlyCraft = 11;
 constexpr Vec2 kBuyAlone{0.0f, -209.0f};
 constexpr Vec2 kBuyBesideCrystals{105.0f, -209.0f};
-constexpr float kLockedUpgradeAlpha = 0.4f;
+// The upgrade button of an owned craft, and of a locked one.
+constexpr Color colorUpgrade1{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color colorUpgrade04{1.0f, 1.0f, 1.0f, 0.4f};
 
 constexpr int kRefillEnergy = 100;
 constexpr std::string_view kUnlocked = "Unlock spacecraft successful!";
@@ -56,7 +58,7 @@ void MenuEventListener::CheckLockPlane(int id) {
     SetShown(unlockgems, forCrystals);
     SetShown(unlockgems_f, forCrystals);
     SetShown(btnUnlockGold, locked && craft.detail == "gold");
-    imgUpgrade->SetAlpha(locked ? kLockedUpgradeAlpha : 1.0f);
+    imgUpgrade->color = locked ? colorUpgrade04 : colorUpgrade1;
     if (!locked) return;
 
     costPlane->SetText("UNLOCK");
@@ -130,8 +132,12 @@ void MenuEventListener::ClosePopupUnlock() {
 }
 
 void MenuEventListener::BuyEnergy() {
-    if (!CanAffordEnergyRefill()) return ShowMessage("MESSAGE", "YOU DON'T HAVE ENOUGH CRYSTALS!");
-    Constants::AddCrystal(-EnergyRefillPrice());
+    CheckBuyEnergy(EnergyRefillPrice());
+}
+
+void MenuEventListener::CheckBuyEnergy(int price) {
+    if (Constants::GetCrystal() < price) return ShowMessage("MESSAGE", "YOU DON'T HAVE ENOUGH CRYSTALS!");
+    Constants::AddCrystal(-price);
     Constants::AddEnergy(kRefillEnergy);
     ShowToast("100 ENERGY SUCCESSFULLY RECEIVED !");
     Settings::SetInt(Constants::NUMBER_BUY_ENERGRY,
@@ -149,7 +155,11 @@ void MenuEventListener::ShowRecommend(int type) {
 }
 
 void MenuEventListener::CheckStageImageButton() {
-    btnEnegry->sprite = CanAffordEnergyRefill() ? enableBtnEnegry : disableBtnEnegry;
+    CheckStageEnergy(EnergyRefillPrice());
+}
+
+void MenuEventListener::CheckStageEnergy(int price) {
+    btnEnegry->sprite = Constants::GetCrystal() < price ? disableBtnEnegry : enableBtnEnegry;
 }
 
 void MenuEventListener::GiveCardGift() {

@@ -24,12 +24,16 @@ std::span<const Quest> CurrentQuests() {
 
 void LevelInfo::OnEnable() {
     const int level = Constants::currentLevel;
-    txtNameLevel->SetText(RegionOf(level).name);
+    GetNameLevel();
     txtLevel->SetText(level == Constants::kTutorialLevel ? "TUTORIAL" : fmt::format("LEVEL {}", level));
     txtEnergyUse->SetNumber(-LoadJsonQuest::instance->quest.energy);
     ShowQuests();
     ShowFirst(starList, Constants::GetLevelStar(level - 1));
     ShowCardDrops();
+}
+
+void LevelInfo::GetNameLevel() {
+    txtNameLevel->SetText(RegionOf(Constants::currentLevel).name);
 }
 
 void LevelInfo::ShowQuests() {

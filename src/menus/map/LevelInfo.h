@@ -37,6 +37,9 @@ public:
     // Pays quest `id` (from 1) if it is met and not yet paid. The battle normally has.
     void ClaimQuest(int id);
 
+    // Shows the name of the level's region.
+    void GetNameLevel();
+
     void OnEnable() override;
 
 private:

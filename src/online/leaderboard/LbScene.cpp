@@ -96,15 +96,20 @@ void LbScene::mmmmMainLoad() {
     mmmDataChange();
     emptyNotice->SetActive(!client.ShownLists() || client.ShownLists()->thisTop.empty());
 
-    client.mMeRank = OwnPosition().value_or(-1) + 1;
-    const bool named = client.mMeRank >= 1 && client.mMeRank <= kLastNamedRank;
-    mTextRank->SetText(named ? fmt::format("<color=orange>Rank: </color>{}", client.mMeRank)
-                             : "<color=orange>Top: </color> 100");
+    mmmLoadRankTop();
     mTextScore->SetText(fmt::format("<color=orange>Score: </color>{}", client.mScore));
     mImgAvatar->sprite = client.PlayerAvatar();
     mImgFlag->picture = getFlagCountry(client.mPlayerData.lc);
     // A list that arrives must not wipe out a name that is being typed.
     if (InputField::Focused() != mInputName.Get()) mInputName->SetText(client.mPlayerData.username);
+}
+
+void LbScene::mmmLoadRankTop() {
+    KESHServerVandrel& client = Client();
+    client.mMeRank = OwnPosition().value_or(-1) + 1;
+    const bool named = client.mMeRank >= 1 && client.mMeRank <= kLastNamedRank;
+    mTextRank->SetText(named ? fmt::format("<color=orange>Rank: </color>{}", client.mMeRank)
+                             : "<color=orange>Top: </color> 100");
 }
 
 // The player's edits show in the list before the service knows of them.

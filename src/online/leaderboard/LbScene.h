@@ -90,6 +90,7 @@ private:
     void mmmImage(int tab);
     void mmmmMainLoad();
     void mmmDataChange();
+    void mmmLoadRankTop();
     void mmmGiftLoad();
     void mmmAvatarLoadChild();
     void MarkChosenAvatar();

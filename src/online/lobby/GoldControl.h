@@ -15,7 +15,10 @@ public:
         int crystals;
         int gold;
     };
-    static constexpr std::array<Pack, 3> kPacks{{{40, 5000}, {70, 10000}, {100, 15000}}};
+    static constexpr int costGold1 = 40;
+    static constexpr int costGold2 = 70;
+    static constexpr int costGold3 = 100;
+    static constexpr std::array<Pack, 3> kPacks{{{costGold1, 5000}, {costGold2, 10000}, {costGold3, 15000}}};
     static constexpr int kVideoEntry = 4;
 
     Ref<Animator> ani;

@@ -10,11 +10,11 @@ void ItemOnlineControl::initData(int position) {
     ShowIdentity();
     score->SetNumber(data->score);
     imgdie->SetActive(data->isDie);
-    if (data->typeuser == PlayerModel::kListedOpponent && !data->pictureRequested) RequestPicture();
+    if (data->typeuser == PlayerModel::kListedOpponent && !data->pictureRequested) coDownloadImage();
 }
 
 // The picture belongs to the participant, who may be on another row by the time it arrives.
-void ItemOnlineControl::RequestPicture() {
+void ItemOnlineControl::coDownloadImage() {
     PlayerModel& player = *data;
     player.pictureRequested = true;
     const auto show = [&player, row = Ref<ItemOnlineControl>(this)](const Picture& picture) {

@@ -14,7 +14,7 @@ public:
     void initData(int position);
 
 private:
-    void RequestPicture();
+    void coDownloadImage();
 };
 
 }  // namespace morvane

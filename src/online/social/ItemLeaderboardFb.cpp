@@ -47,6 +47,10 @@ void ItemLeaderboardFb::GetAvatar(std::string_view id) {
 void ItemLeaderboardFb::SetRank(int newRank) {
     rank = newRank;
     SetImgRank(rank);
+    SetActiveGold();
+}
+
+void ItemLeaderboardFb::SetActiveGold() {
     bgGlod->SetActive(rank == ParaSocial::rankNow);
 }
 

@@ -32,6 +32,7 @@ public:
     void GetAvatar(std::string_view id);
     void SetRank(int newRank);
     void SetImgRank(int badge);
+    void SetActiveGold();
 
 private:
     void Unpack(int packed);

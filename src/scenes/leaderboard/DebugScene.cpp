@@ -6,9 +6,13 @@
 #include "platform/scene/Scenes.h"
 #include "scenes/leaderboard/LeaderboardScene.h"
 #include "scenes/online/MatchRows.h"
+#include "services/kit/SDKManager.h"
+#include "services/kit/SupportManager.h"
 
 namespace morvane::scenes {
 namespace {
+
+namespace kit = com::zorv::sdkminigame;
 
 constexpr Vec2 kFriendRow{400.0f, 56.0f};
 constexpr Vec2 kWideButton{300.0f, 52.0f};
@@ -53,6 +57,15 @@ Text& AddField(SceneObject& form, std::string name, std::string_view placeholder
     return field.Object().Find("typed")->Get<Text>();
 }
 
+// The utility kit's screenshots, which no feature of the game takes.
+void AddKit(SceneObject& root, SceneObject& form) {
+    SceneObject& object = root.AddChild("SDKManager");
+    object.Add<kit::SDKManager>().configLoader = object.Add<kit::ConfigLoader>();
+    skin::Button(form, "btnScreenshot", "SCREENSHOT", {}, kWideButton)
+        .clicked.Connect(&root.AddChild("SupportManager").Add<kit::SupportManager>(),
+                         &kit::SupportManager::Screenshot);
+}
+
 }  // namespace
 
 void BuildLeaderboardDebug(SceneObject& root) {
@@ -79,6 +92,7 @@ void BuildLeaderboardDebug(SceneObject& root) {
     SceneObject& invitations = AddInvitations(canvas);
     skin::Button(form, "btnInvite", "INVITATIONS", {}, kWideButton)
         .clicked.Connect(&invitations, [&invitations] { invitations.SetActive(true); });
+    AddKit(root, form);
 }
 
 }  // namespace morvane::scenes

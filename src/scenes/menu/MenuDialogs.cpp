@@ -61,8 +61,8 @@ void AddUnlockPopups(MenuStage& stage) {
     menu.popupUnlockPlane = gift.object;
     menu.btnClockUnlock = gift.close;
     skin::Label(gift.body, "question", "Add this craft to your hangar?", {}, kQuestion);
-    menu.btnUnlock =
-        skin::Button(gift.footer, "btnUnlock", "UNLOCK", {}, skin::kButtonSize, "ui/button_grey");
+    menu.btnDisable = "ui/button_grey";
+    menu.btnUnlock = skin::Button(gift.footer, "btnUnlock", "UNLOCK", {}, skin::kButtonSize, menu.btnDisable);
     menu.imgUnlock = skin::Face(*menu.btnUnlock);
     menu.btnEnable = "ui/button_amber";
 }

@@ -46,10 +46,11 @@ void BuildMenu(SceneObject& root) {
 
     AddShowcase(stage);
     AddHubButtons(stage);
+    AddPlayerInfo(stage);
     AddUpgradeScreen(stage);
     AddRankScreen(stage);
-    AddPlayerInfo(stage);
     AddMenuDialogs(stage);
+    AddPromotions(stage);
     AddFeatures(stage);
 }
 

@@ -24,11 +24,12 @@ struct MenuStage {
 // The menu's own parts, in the order in which they are built.
 void AddShowcase(MenuStage& stage);
 void AddHubButtons(MenuStage& stage);
+void AddPlayerInfo(MenuStage& stage);
 void AddUpgradeScreen(MenuStage& stage);
 void AddRankScreen(MenuStage& stage);
-void AddPlayerInfo(MenuStage& stage);
 void AddMenuDialogs(MenuStage& stage);
 void AddOnlineGifts(MenuStage& stage);
 void AddSocialLoading(MenuStage& stage);
+void AddPromotions(MenuStage& stage);
 
 }  // namespace morvane::scenes

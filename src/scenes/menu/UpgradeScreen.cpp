@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "menus/hangar/IndexPlaneUpdate.h"
+#include "menus/hangar/UIUpgradeBannerControl.h"
 #include "menus/hangar/UIUpgradeControl.h"
 #include "menus/hangar/UpgradeAnimDisplay.h"
 #include "scenes/menu/HangarParts.h"
@@ -71,6 +72,17 @@ void AddPendingUpgrade(MenuStage& stage, UIUpgradeControl& screen, SceneObject& 
     screen.txtCrystalSkip = skin::Caption(pay);
 }
 
+// Points from the craft to the boosters. Nothing raises it.
+void AddBoosterBanner(MenuStage& stage) {
+    auto dialog = skin::Dialog(stage.dialogs, "upgradeBanner", "BOOSTERS",
+                               {.size = {400, 220}, .close = skin::Close::None});
+    skin::Label(dialog.body, "question", "Upgrade your boosters too?", {}, {.size = 22});
+    auto& banner = dialog.object.Add<UIUpgradeBannerControl>();
+    banner.no = skin::Button(dialog.footer, "bannerNo", "NO");
+    banner.yes = skin::PrimaryButton(dialog.footer, "bannerYes", "YES");
+    banner.showItemPanel = stage.menu.panelInfo;
+}
+
 }  // namespace
 
 void AddUpgradeScreen(MenuStage& stage) {
@@ -96,6 +108,7 @@ void AddUpgradeScreen(MenuStage& stage) {
     screen.costCrystal = skin::Caption(*screen.upgradeCrystal);
     skin::Label(page.body, "or", "OR", {0, -346}, {.color = skin::kMuted});
     AddPendingUpgrade(stage, screen, page.body);
+    AddBoosterBanner(stage);
 }
 
 }  // namespace morvane::scenes
