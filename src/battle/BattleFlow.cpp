@@ -2,6 +2,7 @@
 
 #include "battle/GamePlayEventListener.h"
 #include "core/Constants.h"
+#include "core/Saturating.h"
 #include "core/tables/LoadJsonQuest.h"
 #include "online/SocialController.h"
 #include "platform/audio/Audio.h"
@@ -44,7 +45,7 @@ bool PayForRetry() {
     }
     Constants::AddEnergy(-cost);
     if (Constants::GetEnergy() <= 0) Constants::isDropEngineToZeroToday = 1;
-    Constants::energyUsedToday += cost;
+    Constants::energyUsedToday = SaturatingAdd(Constants::energyUsedToday, cost);
     RefreshDailyMissions();
     return true;
 }

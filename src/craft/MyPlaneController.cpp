@@ -225,7 +225,8 @@ void MyPlaneController::Lose(float loss) {
 }
 
 void MyPlaneController::Heal(float amount) {
-    if (energy >= totalEnergy) return;
+    // The rank skills run on while it is shot down, and only a revive may bring it back.
+    if (energy >= totalEnergy || !Object().Active()) return;
     energy = std::min(totalEnergy, energy + amount);
     UpdateEnergy(-amount);
 }

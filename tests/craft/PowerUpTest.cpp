@@ -155,6 +155,10 @@ TEST_F(Skill, HpIsRestoredOnceEachCooldown) {
     Craft().energy = 500.0f;
     Wait(10.0f);
     EXPECT_EQ(Craft().energy, 700.0f);
+
+    Craft().energy = 0.0f;
+    Wait(6.0f);
+    EXPECT_EQ(Craft().energy, 0.0f) << "a craft that is shot down waits for a revive";
 }
 
 TEST_F(Skill, RocketsRiseOnToTheScreenAndAreRefusedWhileCoolingDown) {

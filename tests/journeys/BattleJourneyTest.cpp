@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/results/KESHAdsRewards.h"
 #include "battle/results/WinControl.h"
 #include "platform/widgets/Button.h"
@@ -81,6 +83,22 @@ TEST_F(BattleJourneyTest, ALossCompletesNothingButItsGoldCanBeMultiplied) {
 
     game.TapWhenReady("loseResult/btnHome");
     game.Until("Menu");
+}
+
+TEST_F(BattleJourneyTest, StoredCountersStopAtTheirLimit) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Enter(2);
+    Constants::SetWinCount(kMost);
+    Constants::SetLevelPlayedAmount(kMost);
+    Constants::levelCompleteToday = Constants::enemyDestroyedToday = Constants::energyUsedToday = kMost;
+    Constants::IncreaseHit();
+    Win();
+    game.TapWhenReady("winResult/btnRetry");
+
+    for (const int counter : {Constants::GetWinCount(), Constants::GetLevelPlayedAmount(), Constants::levelCompleteToday,
+                              Constants::enemyDestroyedToday, Constants::energyUsedToday}) {
+        EXPECT_EQ(counter, kMost);
+    }
 }
 
 TEST_F(BattleJourneyTest, PaidRevivesGrowDearerAndCostStars) {

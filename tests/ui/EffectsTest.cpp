@@ -57,6 +57,29 @@ TEST_F(EffectsTest, ACircleRunsAnticlockwiseAtANegativeSpeed) {
     ExpectAt(circle.Object(), {-10, 0});
 }
 
+TEST_F(EffectsTest, ADelayedSlideWaitsAtItsBeginningEachTimeItIsShown) {
+    auto& slide = Make<EffMoveRTDelay>();
+    slide.mPosBegin = {-300, 0};
+    slide.mPosEnd = {20, 0};
+    slide.mTimeDelay = 0.5f;
+    for (int showing = 0; showing < 2; ++showing) {
+        slide.Object().SetActive(true);
+        Wait(0.4f);
+        ExpectAt(slide.Object(), slide.mPosBegin);
+        Wait(1.2f);
+        ExpectAt(slide.Object(), slide.mPosEnd);
+        slide.Object().SetActive(false);
+    }
+}
+
+TEST_F(EffectsTest, TheReadoutGoesByTheRealClockEvenInAPause) {
+    auto& readout = Make<FPS>();
+    readout.fpsCounter = readout.Object().Add<Text>("");
+    Time::SetScale(0);
+    Frames(60);
+    EXPECT_NEAR(readout.fps, 60.0f, 0.1f);
+}
+
 TEST_F(EffectsTest, BlinkingFollowsTheClockAndTheReadoutComesEvery29Frames) {
     SceneObject& canvas = skin::Canvas(Scenes::Root(), "canvas");
     Text& text = skin::Label(canvas, "readout", "");

@@ -6,6 +6,7 @@
 #include "battle/GamePlayEventListener.h"
 #include "battle/results/CardDrop.h"
 #include "battle/results/KESHAdsRewards.h"
+#include "core/Saturating.h"
 #include "core/tables/LoadJson.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "core/tables/NearestRow.h"
@@ -92,11 +93,11 @@ void WinControl::BookLoss() {
 
 void WinControl::BookBattle() {
     Constants::SaveItem();
-    ++Constants::levelCompleteToday;
-    Constants::enemyDestroyedToday += Constants::totalHit;
+    Constants::levelCompleteToday = SaturatingAdd(Constants::levelCompleteToday, 1);
+    Constants::enemyDestroyedToday = SaturatingAdd(Constants::enemyDestroyedToday, Constants::totalHit);
     RefreshDailyMissions();
-    Constants::SetWinCount(Constants::GetWinCount() + 1);
-    Constants::SetLevelPlayedAmount(Constants::GetLevelPlayedAmount() + 1);
+    Constants::SetWinCount(SaturatingAdd(Constants::GetWinCount(), 1));
+    Constants::SetLevelPlayedAmount(SaturatingAdd(Constants::GetLevelPlayedAmount(), 1));
     booked.Emit();
 }
 

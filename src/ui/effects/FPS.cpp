@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "platform/base/Clock.h"
 #include "platform/widgets/Text.h"
 
 namespace morvane {
@@ -14,7 +15,10 @@ constexpr Color kPoor{1.0f, 0.0f, 0.0f};
 }  // namespace
 
 void FPS::OnUpdate() {
-    frameTimes.push_back(Time::Delta());
+    // By the real clock: the game's own frame time is fixed, and would always read 60.
+    const double now = Clock::SinceStart();
+    frameTimes.push_back(lastFrame_ ? static_cast<float>(now - *lastFrame_) : Time::kStep);
+    lastFrame_ = now;
     if (std::ssize(frameTimes) < sampleFrames - 1) return;
 
     // Rounded as it is shown, so that a reading of 60.00 is never coloured as below 60.

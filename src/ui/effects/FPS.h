@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -21,6 +22,7 @@ public:
 
 private:
     std::vector<float> frameTimes;
+    std::optional<double> lastFrame_;
 };
 
 }  // namespace morvane
