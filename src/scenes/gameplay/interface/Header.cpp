@@ -5,6 +5,7 @@
 #include "battle/UITextControl.h"
 #include "battle/pools/GameManager.h"
 #include "scenes/gameplay/interface/Entrances.h"
+#include "ui/effects/EffLoops.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
@@ -51,6 +52,7 @@ void AddHeader(BattleStage& stage) {
 
     SceneObject& purse = skin::Icon(top, "goldIcon", "ui/gold", {112, 16}, 26).Object();
     stage.pools->objX2Coin = skin::Hidden(skin::Icon(purse, "objX2Coin", "ui/double_gold", {14, -32}, 34));
+    stage.pools->objX2Coin->Add<Rotate>();
 
     auto& pause = skin::IconButton(top, "btpause", "ui/pause", {209, 10}, 48, "ui/round_dark");
     pause.clicked.Connect(stage.controller.Get(), &GamePlayEventListener::ClickPause);

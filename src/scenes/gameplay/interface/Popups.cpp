@@ -5,6 +5,7 @@
 #include "battle/results/SaveMePanelControl.h"
 #include "rewards/PopupNotEnoughItem.h"
 #include "scenes/tutorial/Translated.h"
+#include "ui/effects/EffLoops.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
@@ -53,7 +54,10 @@ void AddRevivePanel(BattleStage& stage) {
     stage.controller->saveMePanel = dialog.object;
 
     SceneObject& clock = skin::Group(dialog.body, "clock", {0, 92});
-    skin::Icon(clock, "glow", "ui/glow", {}, 220).color = skin::kRed.WithAlpha(0.35f);
+    auto& alarm = skin::Icon(clock, "glow", "ui/glow", {}, 220).Object().Add<EffImgColor>();
+    alarm.mColorB = skin::kRed.WithAlpha(0.6f);
+    alarm.mColorE = skin::kRed.WithAlpha(0.25f);
+    alarm.mTimeUpdate = 0.5f;
     skin::Icon(clock, "track", "ui/circle", {}, 132).color = skin::kNavy;
     revive.countdown = skin::Icon(clock, "countdown", "ui/circle", {}, 126);
     revive.countdown->color = skin::kAmber;

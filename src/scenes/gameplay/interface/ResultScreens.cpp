@@ -20,6 +20,9 @@
 #include "scenes/gameplay/interface/Entrances.h"
 #include "scenes/gameplay/interface/RatingPrompt.h"
 #include "scenes/gameplay/interface/RetryCost.h"
+#include "ui/effects/EffEntrances.h"
+#include "ui/effects/EffLoops.h"
+#include "ui/effects/EffPaths.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
@@ -113,9 +116,20 @@ skin::DialogParts ResultDialog(BattleStage& stage, std::string name, std::string
                         {.size = kFrameSize, .close = skin::Close::None, .footer = false});
 }
 
+// A sparkle that runs round the rim of a plate.
+void AddGlint(SceneObject& plate) {
+    const Vec2 corner = plate.Get<Rect>().Size() / 2.0f - 3.0f;
+    SceneObject& glint = skin::Icon(plate, "glint", "ui/sparkle", {}, 28).Object();
+    auto& round = glint.Add<EffSquareMove>();
+    round.arrPos = {{-corner.x, corner.y}, corner, {corner.x, -corner.y}, -corner};
+    round.mSpeed = 260.0f;
+    glint.Add<EffRotatedRT>().mTimes = 1.5f;
+}
+
 void AddCard(WinControl& result, SceneObject& frame) {
     SceneObject& card = skin::Panel(frame, "card", {0, -40}, {388, 116}, "ui/panel_gold");
     skin::Halo(card, {-126, 0}, 150);
+    AddGlint(card);
     result.imgCardDrop = skin::Picture(card, "imgCardDrop", {}, {-126, 0}, {72, 96});
     PopsIn(skin::Hidden(*result.imgCardDrop));
     result.txtNameCard =
@@ -170,7 +184,7 @@ SceneObject& AddLoseScreen(BattleStage& stage) {
     const auto dialog = ResultDialog(stage, "loseResult", "DEFEAT");
     dialog.title.color = skin::kRed;
     skin::Icon(dialog.frame, "glow", "ui/glow", {0, 254}, 220).color = skin::kRed.WithAlpha(0.5f);
-    PopsIn(skin::Icon(dialog.frame, "emblem", "ui/skull", {0, 254}, 92).Object(), 2.0f);
+    skin::Icon(skin::Group(dialog.frame, "emblem", {0, 254}), "skull", "ui/skull", {}, 92).Object().Add<EffDialog>();
 
     WinControl& result = AddResult(dialog);
     dialog.object.Add<PopupLoseControl>();
