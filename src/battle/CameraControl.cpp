@@ -8,9 +8,9 @@
 namespace morvane {
 namespace {
 
-constexpr float kWinBannerTime = 4.0f;
-constexpr float kFlyOffTime = 1.5f;
-constexpr float kLoseBannerTime = 3.0f;
+constexpr float waitShowBannerWin1 = 4.0f;
+constexpr float waitShowBannerWin2 = 1.5f;
+constexpr float waitShowBannerLose = 3.0f;
 
 }  // namespace
 
@@ -27,9 +27,9 @@ void CameraControl::OnUpdate() {
 
 Task CameraControl::PlayWin() {
     missionComplete->SetActive(true);
-    co_await Seconds(kWinBannerTime);
+    co_await Seconds(waitShowBannerWin1);
     MyPlaneController::instance->isMoveEnd = true;
-    co_await Seconds(kFlyOffTime);
+    co_await Seconds(waitShowBannerWin2);
     MyPlaneController::instance->Object().SetActive(false);
 
     if (IsOnlineMatch()) {
@@ -45,7 +45,7 @@ Task CameraControl::PlayWin() {
 
 Task CameraControl::PlayLoss() {
     missionLose->SetActive(true);
-    co_await Seconds(kLoseBannerTime);
+    co_await Seconds(waitShowBannerLose);
     loseResult->SetActive(true);
 }
 

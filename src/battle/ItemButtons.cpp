@@ -14,7 +14,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kBarrageTime = 10.0f;
+constexpr float waitRestoreBullet = 10.0f;
 constexpr int kLongestStayLevel = 5;
 constexpr int kBeamCrewCraft = 6;
 constexpr float kBannerHeight = 1.0f;
@@ -76,9 +76,10 @@ void GamePlayEventListener::SupportClick() {
     }
     if (!BattleItem(BattleItem::kCrew).Spend(Crew().Active() || supportTime.Running())) return;
     CallCrew();
-    const int stay = CrewRow(std::min<int>(Constants::levelSupport, kLongestStayLevel)).duration;
+    const int waitDisableSupport =
+        CrewRow(std::min<int>(Constants::levelSupport, kLongestStayLevel)).duration;
     crewEnd_.Stop();
-    crewEnd_ = After(static_cast<float>(stay), &GamePlayEventListener::DisableSupport);
+    crewEnd_ = After(static_cast<float>(waitDisableSupport), &GamePlayEventListener::DisableSupport);
 }
 
 SceneObject& GamePlayEventListener::Crew() const {
@@ -105,11 +106,11 @@ void GamePlayEventListener::RocketClick() {
     if (!BattleItem(BattleItem::kMissile).Spend(Craft().fireRocket || rocketTime.Running())) return;
     LaunchMissiles();
     barrageEnd_.Stop();
-    barrageEnd_ = After(kBarrageTime, &GamePlayEventListener::RestoreBullet);
+    barrageEnd_ = After(waitRestoreBullet, &GamePlayEventListener::RestoreBullet);
 }
 
 void GamePlayEventListener::LaunchMissiles() {
-    rocketTime.Start(*mask3, kBarrageTime);
+    rocketTime.Start(*mask3, waitRestoreBullet);
     Craft().fireRocket = true;
 }
 

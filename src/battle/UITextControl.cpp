@@ -20,8 +20,8 @@ constexpr int kFirstBonus = 25;
 constexpr std::array kLaterStreaks{20, 30, 40, 60};
 constexpr int kLaterBonus = 50;
 
-constexpr float kPulseScale = 1.6f;
-constexpr float kPulseTime = 0.1f;
+constexpr float scaler = 1.6f;
+constexpr float waitRestoreText = 0.1f;
 constexpr float kHitRestScale = 0.9f;
 
 constexpr Vec2 kEndlessLabel{15.5f, 3.9f};
@@ -98,9 +98,9 @@ void UITextControl::PayStreak(bool& paid, int bonus) {
 }
 
 Task UITextControl::Pulse() {
-    hitTxt->Object().SetScale(kPulseScale);
-    scoreTxt->Object().SetScale(kPulseScale);
-    co_await Seconds(kPulseTime);
+    hitTxt->Object().SetScale(scaler);
+    scoreTxt->Object().SetScale(scaler);
+    co_await Seconds(waitRestoreText);
     hitTxt->Object().SetScale(kHitRestScale);
     scoreTxt->Object().SetScale(1.0f);
 }

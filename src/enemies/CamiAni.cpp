@@ -5,7 +5,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kShakeSeconds = 0.4f;
+constexpr float timeWait = 0.4f;
 constexpr float kShakeReach = 0.09f;
 // Radians a second. Two unrelated rates keep the jolts from lining up.
 constexpr Vec2 kShakeRates{71.0f, 97.0f};
@@ -14,7 +14,7 @@ constexpr Vec2 kShakeRates{71.0f, 97.0f};
 
 void ShakeAnimation::OnAnimate() {
     seconds_ += Time::Delta();
-    const float reach = Lerp(kShakeReach, 0.0f, seconds_ / kShakeSeconds);
+    const float reach = Lerp(kShakeReach, 0.0f, seconds_ / timeWait);
     Object().SetPosition(Vec2(std::sin(seconds_ * kShakeRates.x), std::cos(seconds_ * kShakeRates.y)) *
                          reach);
 }
@@ -22,7 +22,7 @@ void ShakeAnimation::OnAnimate() {
 void CamiAni::StartShake() {
     if (_ani->Enabled()) return;
     _ani->SetEnabled(true);
-    After(kShakeSeconds, &CamiAni::StopShake);
+    After(timeWait, &CamiAni::StopShake);
 }
 
 void CamiAni::StopShake() {

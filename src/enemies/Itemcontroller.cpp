@@ -9,7 +9,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kLifeSeconds = 6.0f;
+constexpr float waitToSelfDestroy = 6.0f;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void Itemcontroller::SetInfo(int index, Vec2 position) {
 void Itemcontroller::OnEnable() {
     if (IsTutorialLevel()) return Object().SetTag(GameManager::Instance()->listItemType.front().tag);
 
-    After(kLifeSeconds, [this] { Object().SetActive(false); });
+    After(waitToSelfDestroy, [this] { Object().SetActive(false); });
     Object().Get<Body>().AddForce(RandomInDisc());
 }
 

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "core/UpgradeWait.h"
+#include "core/legacy/SocialTags.h"
 #include "platform/base/PerRun.h"
 
 namespace morvane {
 
 // The social features' constants, and the live state of their timers. DataSocial keeps it between runs.
-struct ParaSocial : UpgradeWait {
+struct ParaSocial : UpgradeWait, SocialTags {
     // The seconds to wait for each online gift, and the index of the last.
     static constexpr std::array<int, 6> TIME_GIFT{120, 180, 180, 120, 300, 300};
     static constexpr int NUMBER_GIFT = TIME_GIFT.size() - 1;

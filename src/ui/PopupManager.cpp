@@ -8,7 +8,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kMenuLoadSeconds = 1.0f;
+constexpr float timeWait = 1.0f;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void PopupManager::ClickYes() {
         case TYPE_POPUP::NOT_ENOUGH_CRYSTAL: crystalShopWanted.Emit(); break;
         case TYPE_POPUP::NOT_ENOUGH_ITEM:
             Scenes::Load(StringManager::SCENE_MENU);
-            After(kMenuLoadSeconds, [] { itemShopWanted.Emit(); });
+            After(timeWait, [] { itemShopWanted.Emit(); });
             break;
         case TYPE_POPUP::WATCH_VIDEO: spinVideoWanted.Emit(); break;
         case TYPE_POPUP::NONE: break;

@@ -95,8 +95,9 @@ TEST_F(BattleJourneyTest, StoredCountersStopAtTheirLimit) {
     Win();
     game.TapWhenReady("winResult/btnRetry");
 
-    for (const int counter : {Constants::GetWinCount(), Constants::GetLevelPlayedAmount(), Constants::levelCompleteToday,
-                              Constants::enemyDestroyedToday, Constants::energyUsedToday}) {
+    for (const int counter :
+         {Constants::GetWinCount(), Constants::GetLevelPlayedAmount(), Constants::levelCompleteToday,
+          Constants::enemyDestroyedToday, Constants::energyUsedToday}) {
         EXPECT_EQ(counter, kMost);
     }
 }

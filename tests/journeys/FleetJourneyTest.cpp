@@ -21,7 +21,8 @@ TEST_P(EveryCraft, WinsARealLevelAtItsLowestAndHighestLevelWithItsRankSkill) {
     Driver game;
     for (const int craftLevel : {1, MyPlaneController::kMaxLevel}) {
         SCOPED_TRACE(fmt::format("at level {}", craftLevel));
-        Sortie{.level = kLevel, .craft = GetParam(), .craftLevel = craftLevel, .rank = Constants::kMaxRank}.Enter(game);
+        Sortie{.level = kLevel, .craft = GetParam(), .craftLevel = craftLevel, .rank = Constants::kMaxRank}
+            .Enter(game);
         ASSERT_EQ(MyPlaneController::instance->level, craftLevel);
 
         // Without items, so that every kill is the craft's own.

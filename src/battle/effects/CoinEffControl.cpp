@@ -12,7 +12,10 @@ namespace {
 
 constexpr int kFirstNormalRoll = 40;
 constexpr int kLastNormalRoll = 80;
-constexpr float kScales[] = {0.35f, 0.5f, 0.7f};
+constexpr float smallSize = 0.35f;
+constexpr float normalSize = 0.5f;
+constexpr float bigSize = 0.7f;
+constexpr float kScales[] = {smallSize, normalSize, bigSize};
 constexpr float kScatter = 0.5f;
 constexpr float kMagnetRange = 2.0f;
 constexpr float kHomingSpeed = 8.0f;

@@ -5,7 +5,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kLife = 2.0f;
+constexpr float waitToDie = 2.0f;
 
 constexpr ObjectPooling<ExplosionControl> GameManager::*kHomes[] = {
     &GameManager::explosionE01Pool, &GameManager::explosionFix1Pool, &GameManager::explosionFix2Pool,
@@ -19,7 +19,7 @@ void ExplosionControl::SetInfo(Vec2 position) {
 }
 
 void ExplosionControl::OnEnable() {
-    After(kLife, [this] { Object().SetActive(false); });
+    After(waitToDie, [this] { Object().SetActive(false); });
 }
 
 void ExplosionControl::OnDisable() {

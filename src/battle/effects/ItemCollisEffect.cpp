@@ -3,7 +3,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kLife = 1.0f;
+constexpr float waitToDie = 1.0f;
 
 }  // namespace
 
@@ -13,7 +13,7 @@ void ItemCollisEffect::SetInfo(Vec2 position) {
 }
 
 void ItemCollisEffect::OnEnable() {
-    After(kLife, [this] { Object().SetActive(false); });
+    After(waitToDie, [this] { Object().SetActive(false); });
 }
 
 }  // namespace morvane

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Vec2 kRise{0.0f, 0.5f};
 constexpr float kRiseTime = 1.0f;
-constexpr float kLife = 0.8f;
+constexpr float waitToDie = 0.8f;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void ShowScoreText::OnEnable() {
     scoreText->SetNumber(_score);
     Object().SetPosition(newPos);
     tween::MoveTo(Object(), newPos + kRise, {.time = kRiseTime});
-    After(kLife, [this] {
+    After(waitToDie, [this] {
         tween::Stop(Object());
         Object().SetActive(false);
     });

@@ -10,7 +10,7 @@ namespace {
 constexpr float kStartScale = 0.1f;
 constexpr float kGrowTime = 0.5f;
 constexpr float kFadeTime = 2.0f;
-constexpr float kLife = 0.8f;
+constexpr float waitToDie = 0.8f;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void TestEffText::OnEnable() {
     spriteRender->color = kWhite;
     tween::ScaleTo(Object(), Vec2(1.0f), {.time = kGrowTime});
     tween::FadeTo(*spriteRender, 0.0f, {.time = kFadeTime, .ease = Ease::InOutElastic});
-    After(kLife, [this] { Object().SetActive(false); });
+    After(waitToDie, [this] { Object().SetActive(false); });
 }
 
 void TestEffText::OnDisable() {

@@ -4,6 +4,7 @@
 
 #include "core/StoredProgress.h"
 #include "core/legacy/ProfileDataOld.h"
+#include "core/legacy/SocialTags.h"
 
 namespace morvane {
 
@@ -17,11 +18,11 @@ public:
     FloatProfileDataOld musicVolume{"music_volume", 0.5f};
     FloatProfileDataOld buttonTransparency{"button_transparency", 1.0f};
     BoolProfileDataOld isDynamicJoystick{"dynamic_joystick", false};
-    IntProfileDataOld highScoreEncryptionSocial{"highScore", 0};
-    FloatProfileDataOld timeCountNowEncryptionSocial{"timeCountNow", 0.0f};
-    IntProfileDataOld giftNumberOfTimeEnCryptionSocial{"giftNumberOfTime", 0};
-    IntProfileDataOld sendGiftEncryptionSocial{"sendGift", 0};
-    IntProfileDataOld processCountTimeEncrytionSocial{"processCountTime", 1};
+    IntProfileDataOld highScoreEncryptionSocial{SocialTags::TAG_HIGH_SCORE, 0};
+    FloatProfileDataOld timeCountNowEncryptionSocial{SocialTags::TIME_COUNT_NOW, 0.0f};
+    IntProfileDataOld giftNumberOfTimeEnCryptionSocial{SocialTags::GIFT_NUMBER_OF_TIME, 0};
+    IntProfileDataOld sendGiftEncryptionSocial{SocialTags::SEND_GIFT, 0};
+    IntProfileDataOld processCountTimeEncrytionSocial{SocialTags::PROCESS_COUNT_TIME, 1};
     IntEntries highScoreEncryption = Numbered("HighScoreLV", StoredProgress::kLevelCount, 0, 0);
     IntProfileDataOld totalHighScoreEncryption{"TotalHighScore", 0};
     IntEntries achievementEncryption = Numbered("achievement", kAchievementCount, 0, 0);

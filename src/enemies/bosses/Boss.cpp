@@ -16,7 +16,7 @@
 namespace morvane {
 namespace {
 
-constexpr Vec2 kEntryStep{0.0f, -0.014f};
+constexpr Vec2 posMove{0.0f, -0.014f};
 constexpr float kPatrolStep = 0.02f;
 constexpr float kFullHealth = 100.0f;
 
@@ -59,7 +59,7 @@ void Boss::OnEnable() {
 void Boss::OnUpdate() {
     if (Constants::isGamePaused) return;
     if (!firstMove) {
-        Object().Move(kEntryStep);
+        Object().Move(posMove);
         firstMove = Object().Position().y <= sheet_.restY;
         if (firstMove) Arrive();
     }

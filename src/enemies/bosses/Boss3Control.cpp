@@ -20,7 +20,7 @@ constexpr float kBuildSeconds = 2.0f;
 constexpr float kRiseHeight = 5.0f;
 constexpr float kRiseSeconds = 1.0f;
 constexpr float kSinkSeconds = 3.0f;
-constexpr Vec2 kSinkStep{0.0f, -0.028f};
+constexpr Vec2 posMoveSecond{0.0f, -0.028f};
 constexpr WanderBounds kRoamingBounds{{1.0f, 1.0f}, {3.2f, 2.5f}};
 constexpr float kLaserHalfPeriod = 4.0f;
 
@@ -53,7 +53,7 @@ void Boss3Control::Act() {
         Constants::boss3State = kRoaming;
         Run(ExpandWing());
     }
-    if (secondMove && Object().Position().y >= 0.0f) Object().Move(kSinkStep);
+    if (secondMove && Object().Position().y >= 0.0f) Object().Move(posMoveSecond);
     if (std::exchange(isMove, false)) Run(WaitMove());
 
     if (Constants::boss3State == kRoaming) {

@@ -45,33 +45,33 @@ constexpr Color kRed{1.0f, 0.0f, 0.0f, 0.8f};
 // clang-format off
 constexpr DamageProfile kCommon{
     .shot = {Rule::Standard}, .crewShot = SupportOver(3), .missile = Missiles(1),
-    .laser = Flat(60), .beam = {Rule::Beam}, .crewBeam = Flat(50), .tickSeconds = 0.3f,
-    .hitTint = kYellow, .stopsCrewShots = false, .areaFactor = 1, .fearsWingman = true};
+    .laser = Flat(60), .beam = {Rule::Beam}, .crewBeam = Flat(50), .waitStayDmg = 0.3f,
+    .colorTakeDmg = kYellow, .stopsCrewShots = false, .areaFactor = 1, .fearsWingman = true};
 constexpr DamageProfile kCaptain{
     .shot = {Rule::Standard}, .crewShot = SupportOver(4), .missile = Missiles(1),
-    .laser = Flat(100), .beam = {Rule::Beam}, .crewBeam = Flat(30), .tickSeconds = 0.15f,
-    .hitTint = kStrongYellow, .tickSounds = true, .areaFactor = 1};
+    .laser = Flat(100), .beam = {Rule::Beam}, .crewBeam = Flat(30), .waitStayDmg = 0.15f,
+    .colorTakeDmg = kStrongYellow, .tickSounds = true, .areaFactor = 1};
 constexpr DamageProfile kSubBoss{
     .shot = {Rule::Standard}, .crewShot = SupportOver(4), .missile = Missiles(1),
-    .laser = Flat(100), .beam = {Rule::Beam}, .crewBeam = Flat(30), .tickSeconds = 0.15f,
-    .hitTint = kStrongYellow, .missileFlashes = true, .tickSparks = false, .areaFactor = 1};
+    .laser = Flat(100), .beam = {Rule::Beam}, .crewBeam = Flat(30), .waitStayDmg = 0.15f,
+    .colorTakeDmg = kStrongYellow, .missileFlashes = true, .tickSparks = false, .areaFactor = 1};
 constexpr DamageProfile kMeteor{
     .shot = {Rule::Attack}, .crewShot = SupportOver(3), .missile = Missiles(1),
-    .laser = Flat(60), .beam = {Rule::Attack}, .crewBeam = Flat(50), .tickSeconds = 0.3f,
-    .hitTint = kRed, .stopsCrewShots = false, .areaFactor = 2, .fearsWingman = true};
+    .laser = Flat(60), .beam = {Rule::Attack}, .crewBeam = Flat(50), .waitStayDmg = 0.3f,
+    .colorTakeDmg = kRed, .stopsCrewShots = false, .areaFactor = 2, .fearsWingman = true};
 constexpr DamageProfile kTrapNode{
     .shot = {Rule::Attack}, .crewShot = SupportOver(1), .missile = Missiles(3),
-    .laser = Flat(120), .beam = {Rule::Attack}, .crewBeam = Flat(50), .tickSeconds = 0.3f,
-    .hitTint = kYellow, .stopsCrewShots = false};
+    .laser = Flat(120), .beam = {Rule::Attack}, .crewBeam = Flat(50), .waitStayDmg = 0.3f,
+    .colorTakeDmg = kYellow, .stopsCrewShots = false};
 constexpr DamageProfile kBoss{
     .shot = {Rule::Boss}, .crewShot = SupportOver(4), .missile = Missiles(1),
-    .laser = Flat(100), .beam = {Rule::BossBeam}, .crewBeam = Flat(30), .tickSeconds = 0.2f};
+    .laser = Flat(100), .beam = {Rule::BossBeam}, .crewBeam = Flat(30), .waitStayDmg = 0.2f};
 constexpr DamageProfile kBoss3Wing{
     .shot = Flat(0.5f), .crewShot = Flat(0.3f), .missile = Flat(3),
-    .laser = Flat(2), .beam = Flat(2), .crewBeam = Flat(1), .tickSeconds = 0.2f};
+    .laser = Flat(2), .beam = Flat(2), .crewBeam = Flat(1), .waitStayDmg = 0.2f};
 constexpr DamageProfile kBoss4Wing{
     .shot = {Rule::Boss}, .crewShot = Flat(0), .missile = Flat(50),
-    .laser = Flat(50), .beam = Flat(30), .crewBeam = Flat(30), .tickSeconds = 0.2f};
+    .laser = Flat(50), .beam = Flat(30), .crewBeam = Flat(30), .waitStayDmg = 0.2f};
 // clang-format on
 
 constexpr DamageProfile BossThat(bool DamageProfile::*quirk) {

@@ -34,9 +34,9 @@ struct DamageProfile {
     Damage laser;
     Damage beam;
     Damage crewBeam;
-    float tickSeconds = 0.0f;
+    float waitStayDmg = 0.0f;
 
-    std::optional<Color> hitTint;  // Kinds without one spark where a shot strikes.
+    std::optional<Color> colorTakeDmg;  // Kinds without one spark where a shot strikes.
     bool stopsCrewShots = true;
     bool missileFlashes = false;
     bool tickSparks = true;

@@ -15,7 +15,7 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view kRocketTag = "rocket";
-constexpr float kFlashSeconds = 0.15f;
+constexpr float waitReturnColor = 0.15f;
 constexpr float kAreaTickSeconds = 0.5f;
 constexpr float kAreaCeiling = 4.0f;  // The area skill doesn't reach above the screen.
 
@@ -53,7 +53,7 @@ void Hostile::OnContactBegin(Collider& other) {
     }
     if (missile) {
         Explode(Blast::Large, Object().Position());
-    } else if (!profile_.hitTint) {
+    } else if (!profile_.colorTakeDmg) {
         Explode(Blast::Spark, projectile.Position());
     }
     if (!missile || profile_.missileFlashes) Flash();
@@ -95,12 +95,12 @@ float Hostile::Points(const Damage& damage) const {
 }
 
 void Hostile::Flash() {
-    if (profile_.hitTint && spriteRenderer) Run(TurnOffAnim());
+    if (profile_.colorTakeDmg && spriteRenderer) Run(TurnOffAnim());
 }
 
 Task Hostile::TurnOffAnim() {
-    spriteRenderer->color = *profile_.hitTint;
-    co_await Seconds(kFlashSeconds);
+    spriteRenderer->color = *profile_.colorTakeDmg;
+    co_await Seconds(waitReturnColor);
     spriteRenderer->color = kWhite;
 }
 
@@ -110,7 +110,7 @@ Task Hostile::StayDamage(float points) {
     if (profile_.tickSounds) PlayHitSound();
     if (profile_.tickSparks) Explode(Blast::Spark, Object().Position());
     Flash();
-    co_await Seconds(profile_.tickSeconds);
+    co_await Seconds(profile_.waitStayDmg);
     onStayDmg = false;
 }
 

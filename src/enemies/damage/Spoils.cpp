@@ -59,14 +59,14 @@ void RollRareDrop(DropChance chance, Vec2 at) {
     if (kind != kNoItem) DropItem(kind, at);
 }
 
-void ShowScore(int score, Vec2 at) {
+void ShowText(int score, Vec2 at) {
     GameManager::Instance()->scoreAddedPool.New()->SetInfo(score, at + kScoreTextOffset);
 }
 
 void ScoreKill(int score, Vec2 at) {
     Constants::AddScore(score);
     Constants::IncreaseHit();
-    if (score > 0) ShowScore(score, at);
+    if (score > 0) ShowText(score, at);
 }
 
 int ScoreWithVipBonus(int score, float difficulty) {

@@ -27,7 +27,7 @@ void ShakeCamera();
 void DropCoins(int count, Vec2 at);
 void DropItem(int kind, Vec2 at);
 void RollRareDrop(DropChance chance, Vec2 at);
-void ShowScore(int score, Vec2 at);
+void ShowText(int score, Vec2 at);
 // The score of a lesser kill, which also lengthens the streak.
 void ScoreKill(int score, Vec2 at);
 int ScoreWithVipBonus(int score, float difficulty);

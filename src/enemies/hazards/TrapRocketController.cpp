@@ -8,7 +8,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kWarningSeconds = 2.5f;
+constexpr float timeWaitMove = 2.5f;
 constexpr Vec2 kAboveMarker{0.0f, 2.0f};
 
 }  // namespace
@@ -24,7 +24,7 @@ void TrapRocketController::OnDisable() {
 
 Task TrapRocketController::Strike() {
     Audio::Play("laser_charge");
-    co_await Seconds(kWarningSeconds);
+    co_await Seconds(timeWaitMove);
     SceneObject& rocket = GameManager::Instance()->bigRocketPool.New()->Object();
     rocket.SetPosition(target->Position() + kAboveMarker);
     rocket.SetActive(true);

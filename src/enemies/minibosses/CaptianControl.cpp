@@ -28,7 +28,7 @@ constexpr int kLateHealthFactor = 10;
 constexpr CoinRange kCoins{6, 20};
 constexpr CoinRange kTutorialCoins{15, 50};
 
-constexpr float kSecondsToFire = 4.0f;
+constexpr float waitFire = 4.0f;
 constexpr float kSecondsToHide = 4.0f;
 constexpr float kExitMarginSeconds = 1.0f;
 constexpr float kTargetSeconds = 1.0f;
@@ -127,7 +127,7 @@ void CaptianControl::AdvanceTutorial() {
 }
 
 Task CaptianControl::StartFire() {
-    co_await Seconds(kSecondsToFire);
+    co_await Seconds(waitFire);
     gun.Open(kSlots.at(static_cast<std::size_t>(type - 1)));
 }
 

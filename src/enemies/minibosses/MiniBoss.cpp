@@ -42,7 +42,7 @@ void MiniBoss::Die(int coins, bool mayDrop) {
     DropCoins(coins, at);
     if (mayDrop) RollRareDrop(kRareDrop, at);
     Constants::AddScore(score);
-    ShowScore(score, at);
+    ShowText(score, at);
     Object().SetActive(false);
 }
 

@@ -23,15 +23,15 @@ constexpr std::array<CoinRange, 2> kCoins{{{10, 20}, {15, 25}}};
 
 constexpr Vec2 kLeap{0.0f, 12.0f};
 constexpr float kLeapSeconds = 1.5f;
-constexpr Vec2 kRiseStep{0.0f, 0.1f};
+constexpr Vec2 posMoveFirst{0.0f, 0.1f};
 constexpr float kRiseTop = 7.5f;
-constexpr Vec2 kSinkStep{0.0f, -0.03f};
+constexpr Vec2 posMoveSecond{0.0f, -0.03f};
 constexpr float kSinkBottom = 2.6f;
 constexpr WanderBounds kWanderBounds{{1.0f, 0.5f}, {2.4f, 3.0f}};
 
-constexpr float kSecondsToFire = 5.0f;
+constexpr float waitToFire = 5.0f;
 constexpr float kSecondsToHide = 3.0f;
-constexpr float kRestartSeconds = 2.0f;
+constexpr float waitRestartShot = 2.0f;
 
 }  // namespace
 
@@ -98,13 +98,13 @@ void NPCMain1Controll::SetUp(SubBossType kind) {
 void NPCMain1Controll::Overtake() {
     WanderIfDue();
     if (firstMove) {
-        Object().Move(kRiseStep);
+        Object().Move(posMoveFirst);
         if (Object().Position().y < kRiseTop) return;
         firstMove = false;
         secondMove = true;
     }
     if (secondMove) {
-        Object().Move(kSinkStep);
+        Object().Move(posMoveSecond);
         if (Object().Position().y > kSinkBottom) return;
         secondMove = false;
         isMove = true;
@@ -134,7 +134,7 @@ void NPCMain1Controll::MindGun() {
 }
 
 Task NPCMain1Controll::StartFire() {
-    co_await Seconds(kSecondsToFire);
+    co_await Seconds(waitToFire);
     gun.Open(kSlots.at(static_cast<std::size_t>(type)));
     isFire = true;
 }
@@ -152,7 +152,7 @@ Task NPCMain1Controll::HideEnemy() {
 Task NPCMain1Controll::RestartShot() {
     gun.Restart();
     isRestart = true;
-    co_await Seconds(kRestartSeconds);
+    co_await Seconds(waitRestartShot);
     isRestart = false;
 }
 

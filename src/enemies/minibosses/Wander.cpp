@@ -8,7 +8,7 @@
 namespace morvane {
 namespace {
 
-constexpr float kLegSeconds = 3.0f;
+constexpr float waitMove = 3.0f;
 
 }  // namespace
 
@@ -17,8 +17,8 @@ Task Wander(SceneObject& object, WanderBounds bounds) {
     for (int leg = 0; leg < 2; ++leg, side = -side) {
         const Vec2 newPosMove{side * Random::Range(bounds.nearest.x, bounds.farthest.x),
                               Random::Range(bounds.nearest.y, bounds.farthest.y)};
-        tween::MoveTo(object, newPosMove, {.time = kLegSeconds});
-        co_await Seconds(kLegSeconds);
+        tween::MoveTo(object, newPosMove, {.time = waitMove});
+        co_await Seconds(waitMove);
     }
 }
 

@@ -184,7 +184,9 @@ SceneObject& AddLoseScreen(BattleStage& stage) {
     const auto dialog = ResultDialog(stage, "loseResult", "DEFEAT");
     dialog.title.color = skin::kRed;
     skin::Icon(dialog.frame, "glow", "ui/glow", {0, 254}, 220).color = skin::kRed.WithAlpha(0.5f);
-    skin::Icon(skin::Group(dialog.frame, "emblem", {0, 254}), "skull", "ui/skull", {}, 92).Object().Add<EffDialog>();
+    skin::Icon(skin::Group(dialog.frame, "emblem", {0, 254}), "skull", "ui/skull", {}, 92)
+        .Object()
+        .Add<EffDialog>();
 
     WinControl& result = AddResult(dialog);
     dialog.object.Add<PopupLoseControl>();
