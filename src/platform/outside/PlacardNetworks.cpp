@@ -54,7 +54,7 @@ private:
     PendingCalls& answers_;
 };
 
-class MediatedPlacards final : public MediatedNetwork, public Tracked {
+class MediatedPlacards final : public Tracked, public MediatedNetwork {
 public:
     explicit MediatedPlacards(PendingCalls& answers) : answers_(answers) {}
 
