@@ -70,7 +70,7 @@ void Driver::Frame() {
     if (HasQuit()) return;
     // A real peer answers in real time, so the game must not run its timeouts down meanwhile.
     if (engine_->AwaitsNetwork()) std::this_thread::sleep_for(std::chrono::duration<float>(Time::kStep));
-    engine_->Frame();
+    runFrame(*engine_);
     FailOnFaults();
 }
 

@@ -42,6 +42,9 @@ public:
 
     // --- Time ---
 
+    // Runs each of the engine's frames. Replace it to time them, or to look at the game between them.
+    std::function<void(Engine&)> runFrame = &Engine::Frame;
+
     void Frame();
     void Wait(float seconds);
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float mostSeconds = 30.0f);

@@ -16,6 +16,7 @@
 #include "driver/Campaign.h"
 #include "driver/Driver.h"
 #include "driver/Match.h"
+#include "driver/Monkey.h"
 #include "driver/Pilot.h"
 #include "driver/Screens.h"
 #include "driver/Script.h"
@@ -145,6 +146,25 @@ void AddBalance(CLI::App& app, const DriverOptions& options) {
     command->callback([&options] { std::cout << MeasureBalance(options); });
 }
 
+void AddMonkey(CLI::App& app, const DriverOptions& options) {
+    struct Arguments {
+        std::int64_t frames = 0;
+        bool advanced = false;
+    };
+    auto arguments = std::make_shared<Arguments>();
+    CLI::App* command = app.add_subcommand("monkey", "Press, drag, type, pause and relaunch at random");
+    command->add_option("--frames", arguments->frames)->required()->check(CLI::PositiveNumber);
+    command->add_flag("--advanced", arguments->advanced, "Begin with random progress and riches");
+    command->callback([arguments, &options] {
+        Driver driver(options);
+        Monkey monkey(driver, options.seed);
+        if (arguments->advanced) monkey.MakeUpProgress();
+        monkey.Play(arguments->frames);
+        monkey.FindWayHome();
+        std::cout << monkey.Report() << '\n';
+    });
+}
+
 void AddScreens(CLI::App& app, const DriverOptions& options) {
     auto folder = std::make_shared<std::filesystem::path>();
     CLI::App* command =
@@ -168,6 +188,7 @@ int Main(int argc, char** argv) {
     AddBalance(app, options);
     AddMatch(app, options);
     AddRecord(app, options);
+    AddMonkey(app, options);
     AddScreens(app, options);
     try {
         app.parse(argc, argv);
