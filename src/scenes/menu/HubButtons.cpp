@@ -15,7 +15,10 @@ constexpr std::array kSideY{232.0f, 150.0f, 68.0f};
 
 // A countdown across the foot of a tile.
 Text& Timer(Button& tile, std::string name) {
-    return skin::Label(tile.Object(), std::move(name), "", {0, -19}, {.size = 15, .color = skin::kGold});
+    Text& timer =
+        skin::Label(tile.Object(), std::move(name), "", {0, -19}, {.size = 15, .color = skin::kGold});
+    timer.style.outline = 3;  // It lies over a bright icon.
+    return timer;
 }
 
 void AddCorners(MenuEventListener& menu, SceneObject& hub) {
