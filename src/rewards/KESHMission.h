@@ -4,14 +4,22 @@
 
 namespace morvane {
 
-// The container of the daily missions and the achievements.
-// TODO(rewards): only what the menus call is here.
-class KESHMission : public Component {
+// The container whose two tabs are the daily missions and the achievements. Its scene leaves it and both
+// panels switched on, so that they load their counters and light their badges; it hides when it starts.
+class KESHMission final : public Component {
 public:
     static inline Ref<KESHMission> mIns;
 
-    void mmmShowDailyMission() {}
-    void mmmShowAchievements() {}
+    Ref<SceneObject> mMissionText, mAchievementsText;  // The titles.
+    Ref<SceneObject> mGODailyMission, mGODailyAchievement;
+    Signal<int> tabShown;
+
+    void mmmShowDailyMission() { mmmTab(0); }
+    void mmmShowAchievements() { mmmTab(1); }
+    void mmmTab(int tab);
+    void mmmClose() { Object().SetActive(false); }
+
+    void OnStart() override;
 };
 
 }  // namespace morvane

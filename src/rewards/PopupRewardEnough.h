@@ -4,10 +4,10 @@
 
 namespace morvane {
 
-// TODO(rewards): only what the social hub calls is here.
-class PopupRewardEnough : public Component {
+// The popup that pays what the social hub offered a player who was short of something.
+class PopupRewardEnough final : public Component {
 public:
-    void ClickOk() { Object().SetActive(false); }
+    void ClickOk();
 };
 
 }  // namespace morvane

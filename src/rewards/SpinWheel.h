@@ -1,17 +1,70 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace morvane {
 
-// The spin wheel.
-// TODO(rewards): only what the menus call is here.
-class SpinWheel : public Component {
+class Animator;
+class Button;
+
+// The lucky wheel. A spin takes a token and draws its prize first; the wheel then turns to that slot,
+// and pays when it stops.
+class SpinWheel final : public Component {
 public:
     static inline Ref<SpinWheel> instance;
 
-    void SpinCancel() {}
-    void UpdateText() {}
+    Ref<SceneObject> spinControl;             // The part that turns, under a pointer at the top.
+    std::vector<Ref<SceneObject>> groupItem;  // The slots; each one's rotation is its place on the wheel.
+    Ref<Button> btnSpinCenter;                // Its object's animator follows "isSpinning".
+    Ref<SceneObject> disableButton, blackSpin, successEff;
+    Ref<SceneObject> popupClose, bgHand, hand;  // The hint at the first visit.
+    Ref<SceneObject> popupOkStart, popupGetPlane;
+    Ref<Button> closeGetPlanePop;
+
+    bool isRotate = false;
+    int indexItem = 1;  // The slot drawn last, 1 to 12.
+
+    // With no token, offers a video for one.
+    void SpinStart();
+    // Closes the wheel, unless it is turning.
+    void SpinCancel();
+    // Spins without a new draw.
+    void ClickOkStart();
+    void ClosePopupGetPlane();
+    void ShowVideo();
+    // The tokens, here and on the menu's button.
+    void UpdateText();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    void mmmVideoAdsComplete();
+    void SetAngleSelectItem();
+    void SetSpinning(bool spinning);
+    void RunSpinWheel();
+    void CheckReward();
+
+    // In degrees, and degrees a frame.
+    float speed = 0.0f;
+    float totalAngle = 0.0f;  // Still to turn.
+    float part1 = 0.0f;       // It gathers speed down to here,
+    float part2 = 0.0f;       // and brakes from here.
+};
+
+// The wheel's pointer, which each peg knocks aside with a tick.
+class NodeSpinWheel final : public Component {
+public:
+    Ref<SceneObject> wheel;
+
+    void OnAnimate() override;
+
+private:
+    int sector_ = 0;
 };
 
 }  // namespace morvane

@@ -1,0 +1,25 @@
+#include "rewards/IndexedSetting.h"
+
+#include <fmt/core.h>
+
+#include "platform/storage/Settings.h"
+
+namespace morvane {
+
+int IndexedSetting::Get(int index) const {
+    return Settings::GetInt(fmt::format("{}{}", prefix, index));
+}
+
+void IndexedSetting::Set(int index, int value) const {
+    Settings::SetInt(fmt::format("{}{}", prefix, index), value);
+}
+
+void IndexedSetting::Load(std::span<int* const> counters) const {
+    for (int index = 0; int* counter : counters) *counter = Get(index++);
+}
+
+void IndexedSetting::Store(std::span<int* const> counters) const {
+    for (int index = 0; const int* counter : counters) Set(index++, *counter);
+}
+
+}  // namespace morvane

@@ -1,0 +1,31 @@
+#include "rewards/offers/LevelOffer.h"
+
+#include "rewards/RewardShower.h"
+#include "rewards/offers/PopupOfferController.h"
+#include "ui/Feedback.h"
+#include "ui/PopupManager.h"
+
+namespace morvane {
+
+void LevelOffer::BuyPackageId() const {
+    const CraftSale sale = SellCraft(craft, cost);
+    if (sale == CraftSale::GoldShort) ReportGoldShort();
+    if (sale != CraftSale::Sold) return;
+    RewardShower::Play({Good::Craft, 1, craft});
+    PopupOfferController::BuySuccessLevelOffer();
+}
+
+PackPhoenix1::PackPhoenix1() : LevelOffer(PACK_ID, /*atLevel=*/46, /*craftIndex=*/10, /*gold=*/300000) {}
+
+void PackPhoenix1::ReportGoldShort() const {
+    ShowToast("NOT ENOUGH GOLD!");
+}
+
+PackDark1::PackDark1() : LevelOffer(PACK_ID, /*atLevel=*/42, /*craftIndex=*/11, /*gold=*/200000) {}
+
+void PackDark1::ReportGoldShort() const {
+    PopupManager::instance->ShowPopup("MESSAGE", "You not enough gold to buy this package!\nBUY MORE?",
+                                      TYPE_POPUP::NOT_ENOUGH_GOLD);
+}
+
+}  // namespace morvane

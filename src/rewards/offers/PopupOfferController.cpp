@@ -1,0 +1,130 @@
+#include "rewards/offers/PopupOfferController.h"
+
+#include "core/Constants.h"
+#include "menus/MenuEventListener.h"
+#include "platform/scene/Persistent.h"
+#include "rewards/Duration.h"
+#include "rewards/IndexedSetting.h"
+#include "ui/Feedback.h"
+
+namespace morvane {
+namespace {
+
+constexpr IndexedSetting kStates{"OFFER_ACTIVED_"};
+// A countdown is the seconds that were left at a second of a day of the month.
+constexpr IndexedSetting kSecondsLeft{"OFFER_TIME_ACTIVED_"};
+constexpr IndexedSetting kBaseSeconds{"OFFER_TIME_NOW_"};
+constexpr IndexedSetting kBaseDays{"OFFER_DAY_ACTIVED_"};
+
+constexpr int kLeastGold = 150000;
+constexpr int kTooManyLosses = 3;
+
+bool IsDue(const LevelOffer& offer, int level) {
+    return level == offer.level && Constants::loseCount < kTooManyLosses &&
+           Constants::GetLockPlane(offer.craft) == 0 && Constants::GetCoin() >= kLeastGold &&
+           PopupOfferController::GetOfferActived(offer.id) == OFFER_STATE::NOT_ACTIVE;
+}
+
+std::int64_t SecondsLeft(int id) {
+    const CivilTime now = Clock::LocalNow();
+    const int overnight = now.day == kBaseDays.Get(id) ? 0 : kSecondsPerDay;
+    return std::int64_t{kSecondsLeft.Get(id)} + kBaseSeconds.Get(id) - now.SecondOfDay() - overnight;
+}
+
+}  // namespace
+
+void PopupOfferController::OnCreate() {
+    ClaimPersistent(instance, *this);
+}
+
+OFFER_STATE PopupOfferController::GetOfferActived(int id) {
+    return static_cast<OFFER_STATE>(kStates.Get(id));
+}
+
+void PopupOfferController::SetOfferActived(int id, OFFER_STATE state) {
+    kStates.Set(id, static_cast<int>(state));
+}
+
+void PopupOfferController::Rebase(int id, float secondsLeft) {
+    const CivilTime now = Clock::LocalNow();
+    kSecondsLeft.Set(id, static_cast<int>(secondsLeft));
+    kBaseSeconds.Set(id, now.SecondOfDay());
+    kBaseDays.Set(id, now.day);
+}
+
+void PopupOfferController::ShowOffer() {
+    if (!MenuEventListener::instance) return CheckShowOffer(Constants::currentLevel);
+    CheckListIndex();
+    CheckTimeOffer();
+    ShowContent();
+}
+
+void PopupOfferController::CheckShowOffer(int level) {
+    // Showing restarts the last running offer, which mustn't bring back one that ran out meanwhile.
+    CheckTimeOffer();
+    for (const auto& [id, offer] : levelOffer) {
+        if (!IsDue(*offer, level)) continue;
+        listIndex.push_back(id);
+        listTime.push_back(offer->time);
+    }
+    ShowContent();
+}
+
+void PopupOfferController::CheckListIndex() {
+    listIndex.clear();
+    listTime.clear();
+    if (!MenuEventListener::instance) return;
+    for (const auto& [id, offer] : levelOffer) {
+        if (GetOfferActived(id) == OFFER_STATE::DOING) listIndex.push_back(id);
+    }
+}
+
+void PopupOfferController::CheckTimeOffer() {
+    listTime.clear();
+    for (const int id : std::exchange(listIndex, {})) {
+        if (const std::int64_t left = SecondsLeft(id); left > 0) {
+            listIndex.push_back(id);
+            listTime.push_back(static_cast<float>(left));
+        } else {
+            SetOfferActived(id, OFFER_STATE::ACTIVED);
+        }
+    }
+    if (!listTime.empty()) restTime = std::ranges::min(listTime);
+}
+
+void PopupOfferController::ShowContent() {
+    for (const int id : listIndex) levelOffer.at(id)->GetPricePackage();
+    if (!MenuEventListener::instance && !listIndex.empty()) {
+        const LevelOffer& offer = *levelOffer.at(listIndex.back());
+        indexSelected = static_cast<int>(listIndex.size()) - 1;
+        listTime.back() = offer.time;
+        SetOfferActived(offer.id, OFFER_STATE::DOING);
+        Rebase(offer.id, offer.time);
+    }
+    SelectItem();
+}
+
+void PopupOfferController::SelectItem() {
+    levelOfferPackage = nullptr;
+    restTime = -1.0f;
+    if (listTime.empty()) return;
+    indexSelected = std::clamp(indexSelected, 0, static_cast<int>(listTime.size()) - 1);
+    levelOfferPackage = levelOffer.at(listIndex[indexSelected]).get();
+    restTime = listTime[indexSelected];
+    Log::Debug("index:{}", indexSelected);
+    Log::Debug("levelOffer[idPack]:{}", levelOfferPackage->namePackage);
+}
+
+void PopupOfferController::BuyPackage() {
+    CheckTimeOffer();
+    if (!levelOfferPackage || GetOfferActived(levelOfferPackage->id) != OFFER_STATE::DOING) {
+        return ShowToast("This offer has ended!");
+    }
+    levelOfferPackage->BuyPackageId();
+}
+
+void PopupOfferController::BuySuccessLevelOffer() {
+    ShowToast("Buy successful!");
+}
+
+}  // namespace morvane
