@@ -5,6 +5,7 @@
 
 #include "core/Constants.h"
 #include "core/PlayerPrefController.h"
+#include "platform/base/Random.h"
 #include "platform/widgets/Text.h"
 #include "ui/Showing.h"
 

@@ -11,7 +11,8 @@ inline constexpr int kSecondsPerHour = 3600;
 inline constexpr int kSecondsPerDay = 86400;
 
 // The pattern takes hours, minutes and seconds.
-inline std::string FormatDuration(int seconds, fmt::format_string<int, int, int> pattern = "{:02}:{:02}:{:02}") {
+inline std::string FormatDuration(int seconds,
+                                  fmt::format_string<int, int, int> pattern = "{:02}:{:02}:{:02}") {
     return fmt::format(pattern, seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
                        seconds % kSecondsPerMinute);
 }

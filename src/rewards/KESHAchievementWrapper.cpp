@@ -1,8 +1,9 @@
 #include "rewards/KESHAchievementWrapper.h"
 
 #include "core/Saturating.h"
-#include "rewards/missions/KESHAchievementSlot.h"
+#include "platform/base/Log.h"
 #include "rewards/IndexedSetting.h"
+#include "rewards/missions/KESHAchievementSlot.h"
 #include "ui/Showing.h"
 
 namespace morvane {
@@ -70,8 +71,9 @@ void KESHAchievementWrapper::init() {
         for (int index = 0; index < std::ssize(arrItemsRewards); ++index) {
             if (IsClaimable(index) != claimable) continue;
             Instantiate(mBtnGames, *view).Get<KESHAchievementSlot>().init(index);
-            Log::Debug("AAAA Frames {}i= {} CurrentColl {} achievementTarget {}", claimable ? "" : "Loads ", index,
-                       mmmAchieventCurrCollectGet(index), Target(index, mmmAchieventLvCollectGet(index)));
+            Log::Debug("AAAA Frames {}i= {} CurrentColl {} achievementTarget {}", claimable ? "" : "Loads ",
+                       index, mmmAchieventCurrCollectGet(index),
+                       Target(index, mmmAchieventLvCollectGet(index)));
         }
     }
 }

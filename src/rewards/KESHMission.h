@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Signal.h"
 #include "platform/scene/Component.h"
 
 namespace morvane {

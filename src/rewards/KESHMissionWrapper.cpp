@@ -1,9 +1,10 @@
 #include "rewards/KESHMissionWrapper.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Settings.h"
-#include "rewards/missions/KESHMissionSlot.h"
 #include "rewards/IndexedSetting.h"
+#include "rewards/missions/KESHMissionSlot.h"
 #include "ui/Showing.h"
 
 namespace morvane {
@@ -15,7 +16,7 @@ constexpr std::string_view kResetDayKey = "tmwrapp";
 
 std::array<int*, 7> Counters() {
     using Missions = KESHMissionWrapper;
-    return {&Missions::m0_Col_Spin,     &Missions::m1_Col_Win,   &Missions::m2_Col_Battle,
+    return {&Missions::m0_Col_Spin,     &Missions::m1_Col_Win,      &Missions::m2_Col_Battle,
             &Missions::m3_Col_Box,      &Missions::m4_Col_AdsVideo, &Missions::m5_Col_Coins,
             &Missions::m6_Col_KillEnemy};
 }

@@ -4,6 +4,7 @@
 #include "menus/MenuEventListener.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Pointer.h"

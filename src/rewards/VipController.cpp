@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "menus/MenuEventListener.h"
 #include "menus/hangar/PanelInfo.h"
+#include "platform/base/Clock.h"
 #include "platform/scene/Persistent.h"
 #include "platform/storage/Settings.h"
 #include "platform/widgets/Text.h"

@@ -3,6 +3,8 @@
 #include "core/Constants.h"
 #include "core/tables/LoadTable.h"
 #include "platform/animation/Tween.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "rewards/StoredDate.h"
 #include "rewards/bonus/DailyBonusItem.h"
 #include "ui/Showing.h"

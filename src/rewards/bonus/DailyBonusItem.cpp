@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/tables/NearestRow.h"
+#include "platform/base/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"

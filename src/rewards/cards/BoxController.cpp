@@ -5,6 +5,7 @@
 #include "core/tables/LoadJson.h"
 #include "core/tables/NearestRow.h"
 #include "menus/MenuEventListener.h"
+#include "platform/base/Random.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -139,7 +140,8 @@ void BoxController::CheckActiveBuy() {
 }
 
 void BoxController::CheckActiveFree() {
-    for (const int typeBox : kChests) SetTime(typeBox, IsFree(typeBox) ? 0 : kCooldowns[typeBox].time.Resume());
+    for (const int typeBox : kChests)
+        SetTime(typeBox, IsFree(typeBox) ? 0 : kCooldowns[typeBox].time.Resume());
 }
 
 void BoxController::SetTimeWhenCloseBox() const {

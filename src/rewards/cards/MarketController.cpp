@@ -3,6 +3,7 @@
 #include "core/tables/LoadJson.h"
 #include "core/tables/NearestRow.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/Random.h"
 #include "platform/storage/Settings.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -30,7 +31,8 @@ constexpr std::array kRows{
 };
 constexpr std::array<std::pair<std::string_view, Good>, 3> kBoosterNames{
     {{"Missiles Item", Good::Missiles}, {"Galactic Crew Item", Good::Crews}, {"Shield Item", Good::Shields}}};
-constexpr StoredCountdown kRefresh{"TimeActiving", "TimeCurrent", "TimeClosedAt", MarketController::timeReset};
+constexpr StoredCountdown kRefresh{"TimeActiving", "TimeCurrent", "TimeClosedAt",
+                                   MarketController::timeReset};
 
 const Row& RowOf(int slot) {
     return kRows[slot / MarketController::kSlotsPerRow];

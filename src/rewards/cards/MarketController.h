@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/base/Signal.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 

@@ -17,7 +17,8 @@ std::optional<std::int64_t> ClosingInstant(const StoredCountdown& keys) {
 
 std::int64_t SecondsAway(const StoredCountdown& keys) {
     if (const auto closing = ClosingInstant(keys)) return (Clock::NowMilliseconds() - *closing) / 1000;
-    const auto sameDay = std::int64_t{Clock::LocalNow().SecondOfDay()} - Settings::GetInt(keys.secondOfDayKey);
+    const auto sameDay =
+        std::int64_t{Clock::LocalNow().SecondOfDay()} - Settings::GetInt(keys.secondOfDayKey);
     return sameDay < 0 ? sameDay + kSecondsPerDay : sameDay;
 }
 

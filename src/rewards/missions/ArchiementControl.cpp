@@ -5,8 +5,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "rewards/DailyMissionController.h"
-#include "rewards/RewardShower.h"
 #include "rewards/IndexedSetting.h"
+#include "rewards/RewardShower.h"
 #include "ui/Showing.h"
 
 namespace morvane {
@@ -36,8 +36,8 @@ void ArchiementControl::ShowRows() {
         const Archievement& feat = Table()[row];
         txtContent[row]->SetText(feat.name);
         txtReward[row]->SetText(fmt::format("Reward: {}", feat.reward));
-        txtProgress[row]->SetText(
-            fmt::format("{}/{}", std::min(Constants::GetAchievementProcess(row), feat.require), feat.require));
+        txtProgress[row]->SetText(fmt::format(
+            "{}/{}", std::min(Constants::GetAchievementProcess(row), feat.require), feat.require));
         SetShown(txtProgress[row], StateOf(row) != kClaimed);
         SetShown(claim[row], StateOf(row) == kClaimable);
         SetShown(complete[row], StateOf(row) == kClaimed);

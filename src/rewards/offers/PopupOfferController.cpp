@@ -2,6 +2,8 @@
 
 #include "core/Constants.h"
 #include "menus/MenuEventListener.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Persistent.h"
 #include "rewards/Duration.h"
 #include "rewards/IndexedSetting.h"

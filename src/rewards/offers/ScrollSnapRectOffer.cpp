@@ -1,5 +1,6 @@
 #include "rewards/offers/ScrollSnapRectOffer.h"
 
+#include "platform/base/Log.h"
 #include "platform/widgets/Button.h"
 #include "rewards/offers/PopupOfferController.h"
 #include "ui/Showing.h"

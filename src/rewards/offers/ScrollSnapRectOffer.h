@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Signal.h"
 #include "ui/SnapPager.h"
 
 namespace morvane {

@@ -14,6 +14,7 @@
 #include "scenes/gameplay/interface/BattleInterface.h"
 #include "scenes/gameplay/online/MatchOverlay.h"
 #include "scenes/gameplay/world/Playfield.h"
+#include "scenes/rewards/OfferPopup.h"
 #include "scenes/tutorial/TutorialLevel.h"
 #include "ui/skin/Skin.h"
 
@@ -54,6 +55,7 @@ void Build(SceneObject& root) {
     AddRevivePanel(stage);
     AddResultScreens(stage);
     AddShortagePopups(stage);
+    AddOfferPopup(*stage.popupLayer);
     AddMatchOverlay(stage);
 
     AddCraft(stage);

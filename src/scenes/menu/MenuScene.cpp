@@ -3,6 +3,7 @@
 #include "menus/hangar/Boosters.h"
 #include "online/KESHPlayGameService.h"
 #include "scenes/menu/MenuStage.h"
+#include "scenes/rewards/RewardPanels.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
@@ -23,7 +24,7 @@ SceneObject& AddHeader(MenuEventListener& menu, SceneObject& canvas) {
 
 // The panels that other folders bring. Each builder fills the hub's fields for its panels.
 void AddFeatures(MenuStage& stage) {
-    // TODO(rewards): the shop, chests, market, wheel, login bonus, missions, gift code and offers.
+    AddRewardPanels(stage);
     AddOnlineGifts(stage);
     AddSocialLoading(stage);
 }

@@ -5,6 +5,7 @@
 #include "scenes/persistent/InterfaceServices.h"
 #include "scenes/persistent/OnlineServices.h"
 #include "scenes/persistent/OutsideAdapters.h"
+#include "scenes/rewards/RewardPanels.h"
 #include "scenes/tutorial/MenuTutorial.h"
 
 namespace morvane::scenes {
@@ -16,6 +17,7 @@ void AddPersistentObjects(SceneObject& root) {
     AddMenuTutorial(root);
     AddOutsideAdapters(root);
     AddOnlineServices(root);
+    AddRewardServices(root);
 }
 
 }  // namespace morvane::scenes

@@ -1,0 +1,48 @@
+#include "scenes/rewards/RewardLooks.h"
+
+#include "core/StoredProgress.h"
+#include "platform/animation/Tween.h"
+
+namespace morvane::scenes {
+
+Sprite PictureOf(const Goods& goods) {
+    switch (goods.kind) {
+        case Good::Gold: return "ui/gold";
+        case Good::Crystals: return "ui/crystal";
+        case Good::Energy: return "ui/energy";
+        case Good::Missiles: return "ui/missile";
+        case Good::Crews: return "ui/crew";
+        case Good::Shields: return "ui/shield";
+        case Good::DoubleGold: return "ui/double_gold";
+        case Good::Cards: return fmt::format("fleet/card{}", goods.craft + 1);
+        case Good::Craft: return fmt::format("fleet/craft{}", goods.craft + 1);
+        case Good::Nothing: break;
+    }
+    return "icons/nothing";
+}
+
+std::vector<Sprite> CraftPictures() {
+    std::vector<Sprite> pictures(StoredProgress::kPlaneCount);
+    for (int craft = 0; Sprite & picture : pictures) picture = PictureOf({Good::Craft, 1, craft++});
+    return pictures;
+}
+
+Image& AddGlow(SceneObject& parent, Vec2 at, float side, Color color) {
+    Image& glow = skin::Icon(parent, "glow", "ui/glow", at, side);
+    glow.color = color.WithAlpha(0.45f);
+    glow.additive = true;
+    return glow;
+}
+
+SceneObject& AddDoneMark(SceneObject& parent, std::string name, std::string_view word, Vec2 at) {
+    SceneObject& mark = skin::Group(parent, std::move(name), at, {120, 44});
+    skin::Icon(mark, "tick", "ui/tick", {-40, 0}, 30);
+    skin::Label(mark, "word", word, {-22, 0}, {.color = skin::kGreen, .align = Align::Left, .width = 80});
+    return mark;
+}
+
+void Throbs(SceneObject& object) {
+    tween::ScaleTo(object, 1.07f, {.time = 0.5f, .ease = Ease::InOutSine, .loop = tween::Loop::PingPong});
+}
+
+}  // namespace morvane::scenes
