@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <limits>
 
 #include "core/Constants.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "driver/Driver.h"
 #include "driver/Pilot.h"
+#include "driver/Shopping.h"
 #include "online/OnlineManager.h"
 #include "online/match/ResultOnlineControl.h"
 #include "platform/storage/Json.h"
@@ -18,9 +20,14 @@ namespace {
 
 constexpr float kLongestMatch = 600.0f;
 
-// The range of Skill::Between that the recorded pilots span.
-constexpr float kWorstSkill = -1.0f;
-constexpr float kBestSkill = 0.5f;
+struct Rival {
+    float skill;  // for Skill::Between
+    float craft;  // from 0, the weakest of the tier, to 1
+};
+
+// A third are easy to beat and a third are hard, wherever in its tier the player's craft lies.
+constexpr std::array<Rival, 6> kRivals{{{-3, 0}, {-2.2f, 0.1f}, {-0.4f, 0.4f}, {0.4f, 0.7f}, {0.8f, 0.95f}, {1, 1}}};
+constexpr float kCraftScatter = 0.1f;
 
 struct Venue {
     int map;
@@ -39,8 +46,8 @@ void FlyToResult(Driver& driver, Pilot& pilot, const std::function<void()>& each
     pilot.LetGo(driver);
 }
 
-// Any craft whose attack lies in the tier, at a rank to suit.
-Sortie CraftOfTier(int tier, RandomStream& random) {
+// A craft whose attack lies in the tier, at a rank to suit.
+Sortie CraftOfTier(int tier, float standing, RandomStream& random) {
     std::vector<Sortie> fitting;
     for (int craft = 1; craft <= Constants::kPlaneCount; ++craft) {
         for (int level = 1; const Upgrade& row : LoadJsonUpgrade::instance->Plane(craft).upgrade) {
@@ -51,16 +58,18 @@ Sortie CraftOfTier(int tier, RandomStream& random) {
         }
     }
     if (fitting.empty()) throw StepFailure(fmt::format("no craft reaches tier {}", tier + 1));
-    Sortie sortie = fitting[random.Range(0, static_cast<int>(fitting.size()))];
+    std::ranges::stable_sort(fitting, {}, [](const Sortie& each) { return Shopping::Strength(each.craft, *each.craftLevel); });
+    const float place = std::clamp(standing + random.Range(-kCraftScatter, kCraftScatter), 0.0f, 1.0f);
+    Sortie sortie = fitting[std::lround(place * static_cast<float>(fitting.size() - 1))];
     sortie.rank = random.Range(0, std::min(tier / 2 + 1, Constants::kMaxRank) + 1);
     return sortie;
 }
 
-DataPlayModel RecordPlay(const DriverOptions& options, Venue venue, float skill) {
+DataPlayModel RecordPlay(const DriverOptions& options, Venue venue, Rival rival) {
     RandomStream random(options.seed);
     Driver driver(options);
     Sortie().Equip(driver);
-    CraftOfTier(venue.tier, random).Equip(driver);
+    CraftOfTier(venue.tier, rival.craft, random).Equip(driver);
     // What the wait room shows of the pilot.
     Constants::SetLevelPlay(1 + 4 * venue.tier + random.Range(0, 6));
     Constants::SetCoin(10 * random.Range(150, 1200 * (venue.tier + 1)));
@@ -76,7 +85,7 @@ DataPlayModel RecordPlay(const DriverOptions& options, Venue venue, float skill)
     driver.Until("GamePlay");
 
     DataPlayModel play;
-    Pilot pilot(Skill::Between(skill), options.seed);
+    Pilot pilot(Skill::Between(rival.skill), options.seed);
     FlyToResult(driver, pilot, [&] {
         if (match.dataplay.listScore.size() > play.listScore.size()) play = match.dataplay;
     });
@@ -133,9 +142,9 @@ std::string RecordPlays(DriverOptions options, int playsEach) {
         for (int mapType = 0; mapType < OnlineManager::kMapTypes; ++mapType) {
             for (int tier = 0; tier < std::ssize(OnlineManager::kTierLevels); ++tier) {
                 for (int play = 0; play < playsEach; ++play, ++options.seed) {
-                    const float share = (static_cast<float>(play) + 0.5f) / static_cast<float>(playsEach);
+                    const Rival rival = kRivals.at((2 * play + 1) * std::ssize(kRivals) / (2 * playsEach));
                     const auto record =
-                        RecordPlay(options, {map, mapType, tier}, std::lerp(kWorstSkill, kBestSkill, share));
+                        RecordPlay(options, {map, mapType, tier}, rival);
                     members.push_back(fmt::format(R"("d{}":{})", members.size() + 1, Json::Write(record)));
                 }
             }

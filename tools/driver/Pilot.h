@@ -25,7 +25,7 @@ struct Skill {
     static constexpr Skill Idle() { return {.flies = false}; }
     static constexpr Skill Casual() { return {}; }
     static constexpr Skill Expert() { return {true, 0.1f, 9.0f, 24, 0.03f, 3, 0.0f, 0.0f}; }
-    // 0 is casual and 1 expert; down to -1 is worse than casual.
+    // 0 is casual and 1 expert; below 0 is worse than casual.
     static Skill Between(float share);
     // "idle", "casual" or "expert".
     static std::optional<Skill> Named(std::string_view name);

@@ -42,12 +42,6 @@ struct Purse {
     }
 };
 
-// Firepower times toughness.
-double Strength(int craft, int level) {
-    const Upgrade& row = LoadJsonUpgrade::instance->Plane(craft).upgrade.at(level - 1);
-    return static_cast<double>(kHitRates[craft - 1].at(level - 1)) * row.attack * row.energy;
-}
-
 std::optional<Pay> Unlock(int craft, Purse& purse) {
     const PlaneInfo& table = LoadJsonUpgrade::instance->Plane(craft);
     if (craft == 1 || Constants::GetLockPlane(craft - 1) != 0) return Pay::Nothing;
@@ -73,6 +67,11 @@ std::optional<Shopping> PlanFor(int craft) {
 }
 
 }  // namespace
+
+double Shopping::Strength(int craft, int level) {
+    const Upgrade& row = LoadJsonUpgrade::instance->Plane(craft).upgrade.at(level - 1);
+    return static_cast<double>(kHitRates[craft - 1].at(level - 1)) * row.attack * row.energy;
+}
 
 Shopping Shopping::Plan() {
     Shopping best;

@@ -12,6 +12,8 @@ struct Shopping {
 
     // From the save and the price lists.
     static Shopping Plan();
+    // Firepower times toughness.
+    static double Strength(int craft, int level);
 };
 
 }  // namespace morvane

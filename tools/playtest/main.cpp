@@ -116,7 +116,7 @@ void AddMatch(CLI::App& app, const DriverOptions& options) {
 void AddRecord(CLI::App& app, const DriverOptions& options) {
     struct Arguments {
         std::filesystem::path file;
-        int plays = 4;
+        int plays = 6;
     };
     auto arguments = std::make_shared<Arguments>();
     CLI::App* command = app.add_subcommand("record", "Fly the plays that online opponents replay");
