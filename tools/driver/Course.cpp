@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "core/Constants.h"
+#include "craft/MyPlaneController.h"
+
 namespace morvane {
 namespace {
 
@@ -59,6 +62,17 @@ float Danger(Vec2 craft, Vec2 place, float speed, std::span<const Thing> dangers
     return total;
 }
 
+// From level 5 the Dark Buster's shell bursts early, and none of its shards flies straight on: to hit what
+// hangs dead ahead, its pilot must close in.
+float FiringHeight(const Thing& enemy) {
+    constexpr int kDarkBuster = 12;
+    constexpr int kBurstingLevel = 5;
+    constexpr float kShellRange = 2.6f;
+    const bool bursts = Constants::currentPlane == kDarkBuster && MyPlaneController::instance->level >= kBurstingLevel;
+    const float underside = enemy.shape.centre.y - enemy.shape.Extent().y;
+    return bursts && enemy.IsBig() ? std::max(kHomeHeight, underside - kShellRange) : kHomeHeight;
+}
+
 // Where it would like to be if nothing were in the way: at an item, under an enemy, or among the coins.
 Vec2 Goal(Vec2 craft, std::span<const Thing> things) {
     Vec2 goal{0.0f, kHomeHeight};
@@ -68,7 +82,7 @@ Vec2 Goal(Vec2 craft, std::span<const Thing> things) {
         Vec2 place = at;
         float bother = 0.0f;
         if (thing.IsEnemy() && at.y > craft.y) {
-            place = {at.x + thing.velocity.x * (at.y - craft.y) / kShotSpeed, kHomeHeight};
+            place = {at.x + thing.velocity.x * (at.y - craft.y) / kShotSpeed, FiringHeight(thing)};
             bother = std::abs(place.x - craft.x) + 0.15f * (at.y - craft.y);
         } else if (!thing.Hurts() && at.y < 0.0f && at.y > kLowest.y) {
             bother = thing.kind == Sight::Kind::Item ? 0.3f * glm::distance(at, craft) - 1.0f

@@ -1,6 +1,7 @@
 #include "driver/Shopping.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -29,7 +30,8 @@ constexpr std::array<std::array<int, 8>, Constants::kPlaneCount> kHitRates{{
 }};
 
 // A new craft must be this much better to be worth its price.
-constexpr double kWorthAChange = 1.15;
+constexpr double kWorthAChange = 1.1;
+constexpr double kWeightOfHp = 0.75;
 
 struct Purse {
     int gold = Constants::GetCoin();
@@ -70,7 +72,7 @@ std::optional<Shopping> PlanFor(int craft) {
 
 double Shopping::Strength(int craft, int level) {
     const Upgrade& row = LoadJsonUpgrade::instance->Plane(craft).upgrade.at(level - 1);
-    return static_cast<double>(kHitRates[craft - 1].at(level - 1)) * row.attack * row.energy;
+    return static_cast<double>(kHitRates[craft - 1].at(level - 1)) * row.attack * std::pow(row.energy, kWeightOfHp);
 }
 
 Shopping Shopping::Plan() {

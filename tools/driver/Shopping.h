@@ -12,7 +12,7 @@ struct Shopping {
 
     // From the save and the price lists.
     static Shopping Plan();
-    // Firepower times toughness.
+    // Firepower counts for more than HP, since pattern bullets take a share of whatever HP there is.
     static double Strength(int craft, int level);
 };
 
