@@ -68,7 +68,8 @@ float FiringHeight(const Thing& enemy) {
     constexpr int kDarkBuster = 12;
     constexpr int kBurstingLevel = 5;
     constexpr float kShellRange = 2.6f;
-    const bool bursts = Constants::currentPlane == kDarkBuster && MyPlaneController::instance->level >= kBurstingLevel;
+    const bool bursts =
+        Constants::currentPlane == kDarkBuster && MyPlaneController::instance->level >= kBurstingLevel;
     const float underside = enemy.shape.centre.y - enemy.shape.Extent().y;
     return bursts && enemy.IsBig() ? std::max(kHomeHeight, underside - kShellRange) : kHomeHeight;
 }

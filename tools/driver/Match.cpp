@@ -26,7 +26,8 @@ struct Rival {
 };
 
 // A third are easy to beat and a third are hard, wherever in its tier the player's craft lies.
-constexpr std::array<Rival, 6> kRivals{{{-3, 0}, {-2.2f, 0.1f}, {-0.4f, 0.4f}, {0.4f, 0.7f}, {0.8f, 0.95f}, {1, 1}}};
+constexpr std::array<Rival, 6> kRivals{
+    {{-3, 0}, {-2.2f, 0.1f}, {-0.4f, 0.4f}, {0.4f, 0.7f}, {0.8f, 0.95f}, {1, 1}}};
 constexpr float kCraftScatter = 0.1f;
 
 struct Venue {
@@ -58,7 +59,8 @@ Sortie CraftOfTier(int tier, float standing, RandomStream& random) {
         }
     }
     if (fitting.empty()) throw StepFailure(fmt::format("no craft reaches tier {}", tier + 1));
-    std::ranges::stable_sort(fitting, {}, [](const Sortie& each) { return Shopping::Strength(each.craft, *each.craftLevel); });
+    std::ranges::stable_sort(
+        fitting, {}, [](const Sortie& each) { return Shopping::Strength(each.craft, *each.craftLevel); });
     const float place = std::clamp(standing + random.Range(-kCraftScatter, kCraftScatter), 0.0f, 1.0f);
     Sortie sortie = fitting[std::lround(place * static_cast<float>(fitting.size() - 1))];
     sortie.rank = random.Range(0, std::min(tier / 2 + 1, Constants::kMaxRank) + 1);
@@ -143,8 +145,7 @@ std::string RecordPlays(DriverOptions options, int playsEach) {
             for (int tier = 0; tier < std::ssize(OnlineManager::kTierLevels); ++tier) {
                 for (int play = 0; play < playsEach; ++play, ++options.seed) {
                     const Rival rival = kRivals.at((2 * play + 1) * std::ssize(kRivals) / (2 * playsEach));
-                    const auto record =
-                        RecordPlay(options, {map, mapType, tier}, rival);
+                    const auto record = RecordPlay(options, {map, mapType, tier}, rival);
                     members.push_back(fmt::format(R"("d{}":{})", members.size() + 1, Json::Write(record)));
                 }
             }

@@ -72,7 +72,8 @@ std::optional<Shopping> PlanFor(int craft) {
 
 double Shopping::Strength(int craft, int level) {
     const Upgrade& row = LoadJsonUpgrade::instance->Plane(craft).upgrade.at(level - 1);
-    return static_cast<double>(kHitRates[craft - 1].at(level - 1)) * row.attack * std::pow(row.energy, kWeightOfHp);
+    return static_cast<double>(kHitRates[craft - 1].at(level - 1)) * row.attack *
+           std::pow(row.energy, kWeightOfHp);
 }
 
 Shopping Shopping::Plan() {
