@@ -17,6 +17,7 @@
 #include "enemies/hazards/TrapElement.h"
 #include "online/OnlineManager.h"
 #include "online/PlayonlineControl.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/outside/Device.h"
@@ -139,6 +140,7 @@ void MyPlaneController::FlyIn() {
 }
 
 void MyPlaneController::Die() {
+    Audio::Play("player_death");
     fireRocket = false;
     laser->SetActive(false);
     if (CamiAni::instance) CamiAni::instance->StartShake();

@@ -14,6 +14,7 @@
 #include "craft/weapons/WeaponRates.h"
 #include "enemies/CamiAni.h"
 #include "enemies/waves/WaveManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "ui/effects/SkeletonTextEff.h"
@@ -97,6 +98,7 @@ void PowerUps::TakeMissiles() {
 }
 
 void PowerUps::TakeCrystal() {
+    Audio::Play("crystal");
     GameManager& pools = *GameManager::Instance();
     pools.NotiPool.New()->SetInfo(pools.NotiTextList.at(0), craft->Object().Position());
     Constants::AddCrystal(1);

@@ -229,11 +229,11 @@ void MenuEventListener::logintogetuser(int type) {
 
 void MenuEventListener::onlogintogetu(bool success, const std::string& /*uid*/,
                                       const std::string& /*uname*/) {
-    if (!success) ShowToast("Login fail");
+    if (!success) ShowRefusal("Login fail");
 }
 
 void MenuEventListener::FightClick() {
-    if (!CurrentCraft::IsOwned()) return ShowToast("Unlock plane to play!");
+    if (!CurrentCraft::IsOwned()) return ShowRefusal("Unlock plane to play!");
     Constants::isEnless = 0;
     Constants::isplayonline = 0;
     CurrentCraft::PrepareForBattle();
@@ -244,8 +244,8 @@ void MenuEventListener::FightClick() {
 void MenuEventListener::trialClick() {
     if (!AcceptPress()) return;
     Constants::isplayonline = 0;
-    if (!CurrentCraft::IsOwned()) return ShowToast("Unlock plane to play!");
-    if (Constants::GetEnergy() < 0) return ShowToast("Not enough Energy to play!");
+    if (!CurrentCraft::IsOwned()) return ShowRefusal("Unlock plane to play!");
+    if (Constants::GetEnergy() < 0) return ShowRefusal("Not enough Energy to play!");
     Constants::isEnless = 1;
     CurrentCraft::PrepareForBattle();
     Constants::currentLevel = Constants::kEndlessLevel;
@@ -256,7 +256,7 @@ void MenuEventListener::trialClick() {
 
 void MenuEventListener::onClickOnline() {
     if (!AcceptPress()) return;
-    if (!CurrentCraft::IsOwned()) return ShowToast("Unlock plane to Play!");
+    if (!CurrentCraft::IsOwned()) return ShowRefusal("Unlock plane to Play!");
     Constants::isEnless = 0;
     CurrentCraft::PrepareForBattle();
     LeaveFor(kOnlineScene);

@@ -39,7 +39,7 @@ void PopupNotEnoughItem::OnDisable() {
 
 void PopupNotEnoughItem::ClickBuyItem() {
     if (Constants::GetCrystal() < Cost()) {
-        ShowToast("YOU DON'T HAVE ENOUGH CRYSTALS !");
+        ShowRefusal("YOU DON'T HAVE ENOUGH CRYSTALS !");
     } else {
         const BattleItem item(Constants::buyMoreItem);
         Constants::AddCrystal(-Cost());

@@ -151,7 +151,7 @@ void SpinWheel::ShowVideo() {
         return KESHAdsManager::mIns->mmmAdsRewardShow({this, &SpinWheel::mmmVideoAdsComplete});
     }
     Hide(disableButton);
-    ShowToast("FAILED TO LOAD VIDEO ! COME BACK LATER");
+    ShowRefusal("FAILED TO LOAD VIDEO ! COME BACK LATER");
 }
 
 void SpinWheel::mmmVideoAdsComplete() {

@@ -1,13 +1,27 @@
 #include "ui/Feedback.h"
 
+#include "platform/audio/Audio.h"
 #include "ui/DialogSocial.h"
 #include "ui/KESHNotify.h"
 #include "ui/SoundController.h"
 
 namespace morvane {
+namespace {
+
+void Toast(std::string_view notice, std::string_view sound) {
+    if (!DialogSocial::instance) return;
+    DialogSocial::instance->ShowDialog(notice);
+    Audio::Play(sound);
+}
+
+}  // namespace
 
 void ShowToast(std::string_view notice) {
-    if (DialogSocial::instance) DialogSocial::instance->ShowDialog(notice);
+    Toast(notice, "toast");
+}
+
+void ShowRefusal(std::string_view notice) {
+    Toast(notice, "error");
 }
 
 void ShowMessage(std::string_view title, std::string_view message) {

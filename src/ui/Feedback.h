@@ -7,6 +7,8 @@ namespace morvane {
 // Short ways to the toast, the message dialog and the sound service. Each does nothing without its service.
 
 void ShowToast(std::string_view notice);
+// A toast that says no, and sounds like it.
+void ShowRefusal(std::string_view notice);
 // With an OK button.
 void ShowMessage(std::string_view title, std::string_view message);
 void PlayClick();

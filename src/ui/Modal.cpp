@@ -1,6 +1,7 @@
 #include "ui/Modal.h"
 
 #include "platform/animation/Ease.h"
+#include "platform/audio/Audio.h"
 #include "platform/widgets/Group.h"
 
 namespace morvane {
@@ -25,7 +26,7 @@ bool Modal::CloseTopmost() {
 void Modal::OnEnable() {
     open_.emplace_back(this);
     age_ = 0.0f;
-    ShowEntrance(0.0f);
+    ShowEntrance(-delay / kEntranceSeconds);
 }
 
 void Modal::OnDisable() {
@@ -33,16 +34,19 @@ void Modal::OnDisable() {
 }
 
 void Modal::OnAnimate() {
-    if (age_ >= kEntranceSeconds) return;
+    if (age_ >= delay + kEntranceSeconds) return;
     // Not in OnEnable, where the parent may be walking its children.
     if (age_ == 0.0f) Object().BringToFront();
+    const bool unseen = age_ <= delay;
     age_ += Time::UnscaledDelta();
-    ShowEntrance(std::min(age_ / kEntranceSeconds, 1.0f));
+    if (unseen && age_ > delay) Audio::Play("popup");
+    ShowEntrance(std::min((age_ - delay) / kEntranceSeconds, 1.0f));
 }
 
 void Modal::ShowEntrance(float share) {
-    Object().Get<Group>().alpha = Lerp(kFirstAlpha, 1.0f, share * 2.0f);
-    if (content) content->SetScale(kFirstScale + (1.0f - kFirstScale) * Eased(Ease::OutBack, share));
+    Object().Get<Group>().alpha = share < 0.0f ? 0.0f : Lerp(kFirstAlpha, 1.0f, share * 2.0f);
+    if (content && share >= 0.0f)
+        content->SetScale(kFirstScale + (1.0f - kFirstScale) * Eased(Ease::OutBack, share));
 }
 
 }  // namespace morvane

@@ -14,7 +14,8 @@ namespace morvane {
 class Modal final : public Component {
 public:
     Ref<SceneObject> content;  // Grows to its full size as the whole fades in.
-    Callback<> back;  // What the back key does, if anything. The skin makes it press the close button.
+    Callback<> back;     // What the back key does, if anything. The skin makes it press the close button.
+    float delay = 0.0f;  // Seconds for which it is open, but not yet seen.
 
     // The one shown last of those that are showing, or null.
     static Modal* Topmost();

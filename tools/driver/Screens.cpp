@@ -153,6 +153,8 @@ void TourHints(DriverOptions options, const Look& look) {
         if (HintWaits()) {
             game.Wait(1);
             look(fmt::format("tutorial-{}", hint++));
+            AnswerHint(game);
+            game.Wait(0.5f);
         }
         pilot.Step(game);
     }
@@ -191,7 +193,9 @@ void TourBattlePanels(const DriverOptions& options, const Look& look) {
 void TourMatch(const DriverOptions& options, const Look& look) {
     Driver game(options);
     Pilot pilot(Skill::Casual());
-    EnterMatch(game, {.craftLevel = 5}, 4);
+    OpenMenu(game);
+    Follow(game, "btnOnline room1 btnPlay");
+    game.Until("GamePlay", 60);
     FlyFor(game, 25);
     look("match");
     PlayMatch(game, pilot);

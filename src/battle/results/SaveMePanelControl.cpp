@@ -37,7 +37,9 @@ void SaveMePanelControl::OnEnable() {
 
 void SaveMePanelControl::OnUpdate() {
     if (Input::BackPressed() || waitTime < 0.0f) return NoSaveClick();
+    const int shown = static_cast<int>(waitTime);
     waitTime -= Time::Delta();
+    if (static_cast<int>(waitTime) != shown && shown < kOfferTime) Audio::Play("countdown");
     countdown->fill = waitTime / kOfferTime;
     timer->SetNumber(static_cast<int>(waitTime));
 }
@@ -64,7 +66,7 @@ void SaveMePanelControl::WatchAds() {
     if (adverts && adverts->isAdsRewardReady()) {
         adverts->mmmAdsRewardShow({this, &SaveMePanelControl::mmmRevival});
     } else {
-        ShowToast("FAILED TO LOAD VIDEO !");
+        ShowRefusal("FAILED TO LOAD VIDEO !");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "craft/MyPlaneController.h"
 #include "craft/SkillRankController.h"
 #include "enemies/damage/Spoils.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Drawable.h"
 #include "tutorial/AISupportController.h"
@@ -50,6 +51,8 @@ void Hostile::OnContactBegin(Collider& other) {
     PlayHitSound();
     if (guard == Guard::Open) {
         Wound(Points(missile ? profile_.missile : crewShot ? profile_.crewShot : profile_.shot));
+    } else {
+        Audio::Play("hit_armor");
     }
     if (missile) {
         Explode(Blast::Large, Object().Position());

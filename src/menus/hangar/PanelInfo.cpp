@@ -45,7 +45,7 @@ void PanelInfo::ShowUpgrade(TypeUpgradeItem type) {
     StepBoosterTutorial();
     typeUpgrade = type;
     const Booster& booster = Booster::Of(type);
-    booster.IsAtMaximum() ? ShowToast(fmt::format("{} ALREADY MAXIMUM LEVEL", booster.name))
+    booster.IsAtMaximum() ? ShowRefusal(fmt::format("{} ALREADY MAXIMUM LEVEL", booster.name))
                           : Show(panelUpgrade);
 }
 

@@ -88,7 +88,7 @@ void UIUpgradeControl::LoopStage() const {
 
 void UIUpgradeControl::Buy(Currency currency, int price) {
     if (isClickUpgrade) return;
-    if (IsShown(groupWaitUpgrade)) return ShowToast("Please wait while spaceship upgrade");
+    if (IsShown(groupWaitUpgrade)) return ShowRefusal("Please wait while spaceship upgrade");
     if (currentLevel < CurrentCraft::MaxLevel() && PayForUpgrade(currency, price)) {
         ++currentLevel;
         CheckCostUpgrade();

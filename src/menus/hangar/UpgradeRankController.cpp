@@ -86,7 +86,7 @@ void UpgradeRankController::ClickUpgrade() {
     if (!CurrentCraft::IsOwned()) return MenuEventListener::instance->BuyPlaneClick();
     if (IsAtTopRank()) return;
     if (CurrentCraft::Cards() < CurrentCraft::CardsNeeded()) {
-        return ShowToast("Not enough card to upgrade your spaceship rank!");
+        return ShowRefusal("Not enough card to upgrade your spaceship rank!");
     }
     PlayUpgradeSound();
     Constants::AddCardCollectPlane(CurrentCraft::Index(), -CurrentCraft::CardsNeeded());

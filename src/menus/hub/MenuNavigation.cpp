@@ -107,7 +107,7 @@ void MenuEventListener::UpgradeClick() {
     if (!AcceptPress() || !CurrentCraft::IsOwned()) return;
     const std::string pending = Constants::GetNamePlaneUpgrade();
     if (!pending.empty() && pending != txtNamePlane->GetText()) {
-        return ShowToast(fmt::format("Please wait while '{}' upgrade!", pending));
+        return ShowRefusal(fmt::format("Please wait while '{}' upgrade!", pending));
     }
     OpenUpgrade();
 }

@@ -70,7 +70,7 @@ void MenuEventListener::CheckLockPlane(int id) {
 
 void MenuEventListener::BuyPlaneClick() {
     if (!AcceptPress() || CurrentCraft::IsOwned()) return;
-    if (CurrentCraft::Cards() < CurrentCraft::CardsNeeded()) return ShowToast("Not enough card to unlock!");
+    if (CurrentCraft::Cards() < CurrentCraft::CardsNeeded()) return ShowRefusal("Not enough card to unlock!");
     Constants::AddCardCollectPlane(CurrentCraft::Index(), -CurrentCraft::CardsNeeded());
     FinishUnlock(kUnlocked);
 }
@@ -79,7 +79,7 @@ void MenuEventListener::BuyPlanegemsClick() {
     if (CurrentCraft::IsOwned()) return;
     const float price = CurrentCraft::Table().cost_gems;
     if (price > static_cast<float>(Constants::GetCrystal()))
-        return ShowToast("Not enough crystal to unlock!");
+        return ShowRefusal("Not enough crystal to unlock!");
     Constants::AddCrystal(-static_cast<int>(price));
     FinishUnlock(kUnlocked);
 }
@@ -100,7 +100,7 @@ void MenuEventListener::YesBuy() {
 
     const auto price = static_cast<int>(craft.cost);
     if (price > (inGold ? Constants::GetCoin() : Constants::GetCrystal())) {
-        return ShowToast(fmt::format("Not enough {} to unlock!", craft.detail));
+        return ShowRefusal(fmt::format("Not enough {} to unlock!", craft.detail));
     }
     inGold ? Constants::AddCoin(-price) : Constants::AddCrystal(-price);
     FinishUnlock("UNLOCK SPACESHIP SUCCESSFUL !");

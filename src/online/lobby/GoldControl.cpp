@@ -30,7 +30,7 @@ void GoldControl::clickItem(int entry) {
     }
 
     const Pack& pack = kPacks.at(entry - 1);
-    if (Constants::GetCrystal() < pack.crystals) return ShowToast("You have not enough crystal to buy");
+    if (Constants::GetCrystal() < pack.crystals) return ShowRefusal("You have not enough crystal to buy");
     Constants::AddCrystal(-pack.crystals);
     Constants::AddCoin(pack.gold);
     Constants::isReduce10Percent = false;

@@ -16,7 +16,7 @@ constexpr float kMarkerDrop = 23.0f;
 
 // Says so if it doesn't.
 bool GoldCovers(int bet) {
-    if (Constants::GetCoin() < bet) ShowToast("Not enough gold to play!");
+    if (Constants::GetCoin() < bet) ShowRefusal("Not enough gold to play!");
     return Constants::GetCoin() >= bet;
 }
 

@@ -93,7 +93,7 @@ void BoxController::Open(int typeBox) {
         kCooldowns[typeBox].time.Store(Chest(typeBox).timeReload);
         SetTime(typeBox, Chest(typeBox).timeReload);
     } else if (!Pay(Good::Crystals, Chest(typeBox).cost)) {
-        return ShowToast("Not enough crystal to open box!");
+        return ShowRefusal("Not enough crystal to open box!");
     }
     ShowBoxReward(typeBox);
     ++KESHAchievementWrapper::m6_Col_Box;

@@ -81,7 +81,8 @@ Task MarketController::WaitTimeCount() {
 }
 
 void MarketController::ResetShop() {
-    if (!Pay(Good::Crystals, kResetPrice)) return ShowToast("Not enough crystals to reset zentorak market!");
+    if (!Pay(Good::Crystals, kResetPrice))
+        return ShowRefusal("Not enough crystals to reset zentorak market!");
     ResetMarket();
 }
 

@@ -18,7 +18,7 @@ void LevelOffer::BuyPackageId() const {
 PackPhoenix1::PackPhoenix1() : LevelOffer(PACK_ID, /*atLevel=*/46, /*craftIndex=*/10, /*gold=*/300000) {}
 
 void PackPhoenix1::ReportGoldShort() const {
-    ShowToast("NOT ENOUGH GOLD!");
+    ShowRefusal("NOT ENOUGH GOLD!");
 }
 
 PackDark1::PackDark1() : LevelOffer(PACK_ID, /*atLevel=*/42, /*craftIndex=*/11, /*gold=*/200000) {}

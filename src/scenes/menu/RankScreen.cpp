@@ -1,5 +1,6 @@
 // The rank screen.
 
+#include "battle/effects/SoundCue.h"
 #include "menus/hangar/UpgradeRankController.h"
 #include "scenes/menu/HangarParts.h"
 #include "scenes/menu/MenuStage.h"
@@ -35,6 +36,7 @@ void AddRankScreen(MenuStage& stage) {
     screen.listPlane = AddCraftPortraits(page.body, kCraftAt, 0.85f);
     screen.listRank = AddRankBadges(page.body, {-168, 176}, 96);
     screen.fxUpgradeRank = skin::Burst(page.body, "fxUpgradeRank", "upgrade_burst", kCraftAt);
+    screen.fxUpgradeRank->Add<SoundCue>("rank_up");
 
     SceneObject& progress = skin::Panel(page.body, "progress", {0, -54}, {456, 64}, "ui/panel_dark");
     screen.txtUpgradeTier = skin::Label(progress, "txtUpgradeTier", "", {-208, 0},

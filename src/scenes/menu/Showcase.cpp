@@ -1,5 +1,6 @@
 // The craft view: the carousel, the current craft's name, rank and stats, and its lock.
 
+#include "battle/effects/SoundCue.h"
 #include "core/Constants.h"
 #include "menus/hangar/IndexPlane.h"
 #include "menus/hangar/NewPlanePromotion.h"
@@ -76,6 +77,7 @@ void AddLock(MenuEventListener& menu, SceneObject& canvas) {
     menu.lockPlane = skin::Icon(canvas, "lockPlane", "ui/lock", kCraftAt + Vec2(0, 14), 72).Object();
     PopsIn(*menu.lockPlane, 1.8f);
     menu.fxUnlock = skin::Burst(canvas, "fxUnlock", "reward_burst", kCraftAt);
+    menu.fxUnlock->Add<SoundCue>("unlock");
 
     // The hub places the card button itself, 209 below this group's centre.
     SceneObject& offers = skin::Group(canvas, "unlockOffers", {0, 135});

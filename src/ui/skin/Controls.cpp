@@ -1,5 +1,6 @@
 #include "ui/skin/Controls.h"
 
+#include "platform/audio/Audio.h"
 #include "ui/skin/TabBar.h"
 
 namespace morvane::skin {
@@ -119,6 +120,7 @@ morvane::Toggle& Toggle(SceneObject& parent, std::string name, Vec2 at) {
     auto& toggle = object.Add<morvane::Toggle>();
     toggle.SetLooks(Picture(object, "on", "ui/toggle_on").Object(),
                     Picture(object, "off", "ui/toggle_off").Object());
+    toggle.clicked.Connect(&object, [] { Audio::Play("toggle"); });
     return toggle;
 }
 

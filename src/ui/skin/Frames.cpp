@@ -1,5 +1,6 @@
 #include "ui/skin/Frames.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/widgets/Group.h"
 #include "ui/Modal.h"
 #include "ui/skin/Controls.h"
@@ -24,6 +25,7 @@ Modal& HiddenModal(SceneObject& parent, std::string name) {
 
 void CloseWith(morvane::Button& button, SceneObject& object, Close close) {
     object.Get<Modal>().back = {&button, &morvane::Button::Click};
+    button.clicked.Connect(&object, [] { Audio::Play("back"); });
     if (close == Close::Hides) button.clicked.Connect(&object, [&object] { object.SetActive(false); });
 }
 

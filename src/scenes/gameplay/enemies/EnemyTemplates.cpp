@@ -10,6 +10,7 @@
 #include "enemies/EnemyControl.h"
 #include "enemies/EnemyStats.h"
 #include "enemies/Itemcontroller.h"
+#include "enemies/LivingHull.h"
 #include "enemies/damage/HealthBar.h"
 #include "enemies/hazards/BigRocket.h"
 #include "enemies/hazards/StoneController.h"
@@ -43,7 +44,8 @@ SceneObject& CommonEnemy(SceneObject& parent) {
     MakeRoundTarget(object, ListTag::TAG_ENEMY, 0.31f);
     auto& enemy = object.Add<EnemyControl>();
     enemy.listSprite = NumberedSprites("enemy", kCommonCodes.last);
-    enemy.spriteRenderer = object.Add<SpriteRenderer>(enemy.listSprite.front(), order::kEnemy);
+    const float phase = 0.23f * static_cast<float>(parent.Children().size());
+    enemy.spriteRenderer = object.Add<LivingHull>(enemy.listSprite.front(), order::kEnemy, phase);
     enemy.hpBar = AddHealthBar(object, 0.46f);
     return object;
 }

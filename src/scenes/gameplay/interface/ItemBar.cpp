@@ -4,6 +4,7 @@
 
 #include "battle/GamePlayEventListener.h"
 #include "battle/UITextControl.h"
+#include "battle/effects/CraftWindow.h"
 #include "craft/SkillRankController.h"
 #include "scenes/tutorial/Translated.h"
 #include "ui/skin/Skin.h"
@@ -25,6 +26,7 @@ Button& ItemButton(SceneObject& panel, std::string name, Sprite icon, int place)
     Button& button =
         skin::IconButton(panel, std::move(name), icon, Place(place), kButtonSide, "ui/round_dark");
     skin::IconOf(button).Object().SetScale(1.25f);
+    button.Object().Add<CraftWindow>();
     return button;
 }
 
@@ -55,6 +57,7 @@ void AddSkills(CraftHud& hud, SceneObject& panel) {
         } else {
             icon.Object().SetScale(0.75f);
         }
+        icon.Object().Add<CraftWindow>();
         hud.skillCooldowns[type] = CooldownMask(icon.Object(), "cooldown");
         hud.skillIcons[type] = skin::Hidden(icon);
     }

@@ -5,6 +5,7 @@
 #include "battle/results/SaveMePanelControl.h"
 #include "rewards/PopupNotEnoughItem.h"
 #include "scenes/tutorial/Translated.h"
+#include "ui/Modal.h"
 #include "ui/effects/EffLoops.h"
 #include "ui/skin/Skin.h"
 
@@ -49,6 +50,7 @@ void AddRevivePanel(BattleStage& stage) {
     auto dialog = skin::Dialog(*stage.popupLayer, "saveMePanel", "SAVE ME!",
                                {.size = {380, 400}, .close = skin::Close::None, .footer = false});
     Translated(dialog.title, TextId::SaveMe);
+    dialog.object.Get<Modal>().delay = 0.5f;  // The craft is seen to blow up first.
     auto& revive = dialog.object.Add<SaveMePanelControl>();
     stage.revive = revive;
     stage.controller->saveMePanel = dialog.object;

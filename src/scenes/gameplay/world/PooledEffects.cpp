@@ -9,6 +9,7 @@
 #include "battle/effects/CoreController.h"
 #include "battle/effects/ExplosionControl.h"
 #include "battle/effects/ItemCollisEffect.h"
+#include "battle/effects/KeepOnScreen.h"
 #include "battle/effects/ShowScoreText.h"
 #include "battle/effects/SoundCue.h"
 #include "battle/effects/TestEffText.h"
@@ -31,6 +32,7 @@ constexpr int kEnemies = 40;
 constexpr int kMeteors = 15;
 constexpr int kPickUps = 3;
 constexpr int kNotices = 2;
+constexpr float kBannerWidth = 220.0f;
 
 // How fast the strongest push throws loot, in units a second.
 constexpr float kThrowSpeed = 2.0f;
@@ -107,6 +109,7 @@ ObjectTemplate Banner(std::string_view words, Color color, std::string_view soun
     return [words, color, sound, height](SceneObject& parent) -> SceneObject& {
         SceneObject& banner = parent.AddChild("noticeBanner");
         SceneObject& sign = banner.AddChild("sign", {0.0f, height});
+        sign.Add<KeepOnScreen>(kBannerWidth);
         auto& plate = sign.Add<Rig>("banner_notice");
         plate.order = order::kFloatingText;
         plate.Play("enter");
