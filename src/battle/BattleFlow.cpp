@@ -50,10 +50,4 @@ bool PayForRetry() {
     return true;
 }
 
-void RefreshDailyMissions() {
-    if (!DailyMissionController::instance) return;
-    DailyMissionController::instance->UpdateMissionProgress();
-    DailyMissionController::instance->UpdateNotification();
-}
-
 }  // namespace morvane

@@ -13,7 +13,5 @@ void PlayMenuMusic();
 
 // Takes the level's energy for another try. When there is too little, shows the battle's popup instead.
 bool PayForRetry();
-// After a change to one of today's mission counters.
-void RefreshDailyMissions();
 
 }  // namespace morvane

@@ -112,10 +112,7 @@ void SelectLevelControl::ClickFight() {
     Constants::AddEnergy(-cost);
     if (Constants::GetEnergy() < 1) Constants::isDropEngineToZeroToday = 1;
     Constants::energyUsedToday = SaturatingAdd(Constants::energyUsedToday, cost);
-    if (const auto& missions = DailyMissionController::instance) {
-        missions->UpdateMissionProgress();
-        missions->UpdateNotification();
-    }
+    RefreshDailyMissions();
     UpdateText();
     LoadingScreen::LoadThrough(StringManager::SCENE_GAMEPLAY);
 }

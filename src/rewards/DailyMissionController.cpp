@@ -74,4 +74,10 @@ void DailyMissionController::LoadMissionFromPlayerPrefs() {
     }
 }
 
+void RefreshDailyMissions() {
+    if (!DailyMissionController::instance) return;
+    DailyMissionController::instance->UpdateMissionProgress();
+    DailyMissionController::instance->UpdateNotification();
+}
+
 }  // namespace morvane

@@ -16,7 +16,7 @@ public:
     Ref<Text> notiText;
     int completedMissionNo = 0;
 
-    // Called after each change to one of today's counters.
+    // RefreshDailyMissions calls these two.
     void UpdateMissionProgress() {}
     void UpdateNotification() {}
     void ShowNotification(int count);
@@ -29,5 +29,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
 };
+
+// After a change to one of today's counters, in whichever scene.
+void RefreshDailyMissions();
 
 }  // namespace morvane

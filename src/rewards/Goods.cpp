@@ -56,14 +56,12 @@ bool Pay(Good currency, int price) {
     return true;
 }
 
-CraftSale SellCraft(int craft, int price) {
+CraftSale ChargeForCraft(int craft, int price) {
     if (Constants::GetLockPlane(craft) != 0) {
         ShowToast("You already own this spaceship!");
         return CraftSale::AlreadyOwned;
     }
-    if (!Pay(Good::Gold, price)) return CraftSale::GoldShort;
-    Grant({Good::Craft, 1, craft});
-    return CraftSale::Sold;
+    return Pay(Good::Gold, price) ? CraftSale::Sold : CraftSale::GoldShort;
 }
 
 const std::string& CraftName(int craft) {

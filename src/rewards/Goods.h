@@ -18,9 +18,10 @@ void Grant(const Goods& goods);
 // Takes gold or crystals and refreshes the menu's header. False, taking nothing, when they fall short.
 [[nodiscard]] bool Pay(Good currency, int price);
 
-// Unlocks a craft for gold. One that is already owned is refused with a toast, at no cost.
+// Takes a craft's price in gold; the caller grants it. One that is already owned is refused with a toast, at
+// no cost.
 enum class CraftSale { Sold, AlreadyOwned, GoldShort };
-CraftSale SellCraft(int craft, int price);
+CraftSale ChargeForCraft(int craft, int price);
 
 const std::string& CraftName(int craft);
 

@@ -99,8 +99,9 @@ void UIListItem::BuyCrystalClick(int id) {
 
 void UIListItem::BuyOfferClick(int id) {
     const auto* offer = std::ranges::find(catalogue::kCraft, id, &catalogue::Craft::id);
-    if (offer == catalogue::kCraft.end() || SellCraft(offer->index, offer->price) != CraftSale::Sold) return;
-    RewardShower::Play({Good::Craft, 1, offer->index});
+    if (offer == catalogue::kCraft.end() || ChargeForCraft(offer->index, offer->price) != CraftSale::Sold)
+        return;
+    Award({Good::Craft, 1, offer->index});
     CheckEnableButton();
     ShowToast("UNLOCK SPACESHIP SUCCESSFUL!");
 }

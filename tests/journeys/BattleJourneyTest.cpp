@@ -77,6 +77,11 @@ TEST_F(BattleJourneyTest, ALossCompletesNothingButItsGoldCanBeMultiplied) {
     EXPECT_EQ(Constants::GetHighScore(1), 0);
     EXPECT_EQ(Constants::GetLevelPlayedAmount(), 2);
 
+    game.TapWhenReady("loseResult/btnAdsX2");
+    game.TapWhenReady("advertClose");
+    game.Wait(0.5f);
+    EXPECT_EQ(Constants::GetCoin(), 0) << "closed early";
+
     WatchAdvert("loseResult/btnAdsX2");
     EXPECT_EQ(Constants::GetCoin(), 40 * (KESHAdsRewards::mIns->xAds - 1));
     EXPECT_FALSE(Driver::IsActive("btnAdsX2"));

@@ -19,6 +19,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "rewards/DailyMissionController.h"
 #include "rewards/KESHAchievementWrapper.h"
 #include "rewards/KESHMissionWrapper.h"
 #include "services/KESHAdsManager.h"

@@ -112,10 +112,7 @@ void UIUpgradeControl::StoreLevel() {
 
 Task UIUpgradeControl::ChangeUgrade() {
     ++Constants::upgradeShipToday;
-    if (DailyMissionController::instance) {
-        DailyMissionController::instance->UpdateMissionProgress();
-        DailyMissionController::instance->UpdateNotification();
-    }
+    RefreshDailyMissions();
     ShowAnew(upgradeExplosion);
     PlayUpgradeSound();
     StoreLevel();

@@ -101,6 +101,8 @@ void MenuEventListener::CloseShopPage(const Ref<SceneObject>& page) {
 void MenuEventListener::ColsevnClick() {
     Hide(bgShop);
     isShowPopupItem = false;
+    // The shop window may lie beneath, with a tab still raised and the stocks from before a purchase.
+    if (UIItemControl::instance) UIItemControl::instance->GetDefault();
 }
 
 void MenuEventListener::UpgradeClick() {
@@ -183,8 +185,9 @@ bool MenuEventListener::CloseOnePanel() {
     const bool headerPageOpen = isShowPopupItem && !isShopClick;
     const BackStop order[] = {
         {social ? social->panelEnoughRecommend : nullptr},
-        {boxPanel},
-        {panelUpgradeRank, [] { UpgradeRankController::instance->ClickClose(); }},
+        // The header can open a shop page over these two, which then wait their turn.
+        {headerPageOpen ? nullptr : boxPanel},
+        {headerPageOpen ? nullptr : panelUpgradeRank, [] { UpgradeRankController::instance->ClickClose(); }},
         {popupUnlockPlane},
         {social ? social->popupReward : nullptr},
         {KESHNotify::mIns, [] { KESHNotify::mIns->mmmHide(); }},

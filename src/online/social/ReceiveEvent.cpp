@@ -1,12 +1,12 @@
 #include "online/social/ReceiveEvent.h"
 
-#include "battle/BattleFlow.h"
 #include "core/Constants.h"
 #include "menus/MenuEventListener.h"
 #include "online/ParaSocial.h"
 #include "platform/animation/Animator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "rewards/DailyMissionController.h"
 #include "rewards/UIListItem.h"
 #include "services/adverts/KESHAppLovin.h"
 #include "ui/Feedback.h"

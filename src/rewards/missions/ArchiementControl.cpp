@@ -48,10 +48,7 @@ void ArchiementControl::ShowRows() {
 void ArchiementControl::ClickClaim(int id) {
     if (id < 1 || id > std::ssize(Table()) || StateOf(id - 1) != kClaimable) return;
     ++Constants::achievementRewardGetToday;
-    if (const auto& missions = DailyMissionController::instance) {
-        missions->UpdateMissionProgress();
-        missions->UpdateNotification();
-    }
+    RefreshDailyMissions();
     kClaimStates.Set(id, kClaimed);
     Award({Good::Crystals, Table()[id - 1].reward});
     --Constants::countNotifiAchievement;

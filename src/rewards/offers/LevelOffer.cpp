@@ -8,20 +8,24 @@
 namespace morvane {
 
 void LevelOffer::BuyPackageId() const {
-    const CraftSale sale = SellCraft(craft, cost);
+    const CraftSale sale = ChargeForCraft(craft, cost);
     if (sale == CraftSale::GoldShort) ReportGoldShort();
     if (sale != CraftSale::Sold) return;
-    RewardShower::Play({Good::Craft, 1, craft});
+    ResultDailyOffer();
     PopupOfferController::BuySuccessLevelOffer();
 }
 
-PackPhoenix1::PackPhoenix1() : LevelOffer(PACK_ID, /*atLevel=*/46, /*craftIndex=*/10, /*gold=*/300000) {}
+void LevelOffer::ResultDailyOffer() const {
+    Award({Good::Craft, 1, craft});
+}
+
+PackPhoenix1::PackPhoenix1() : LevelOffer(kId, /*atLevel=*/46, /*craftIndex=*/10, /*gold=*/300000) {}
 
 void PackPhoenix1::ReportGoldShort() const {
     ShowRefusal("NOT ENOUGH GOLD!");
 }
 
-PackDark1::PackDark1() : LevelOffer(PACK_ID, /*atLevel=*/42, /*craftIndex=*/11, /*gold=*/200000) {}
+PackDark1::PackDark1() : LevelOffer(kId, /*atLevel=*/42, /*craftIndex=*/11, /*gold=*/200000) {}
 
 void PackDark1::ReportGoldShort() const {
     PopupManager::instance->ShowPopup("MESSAGE", "You not enough gold to buy this package!\nBUY MORE?",

@@ -4,6 +4,9 @@
 
 namespace morvane {
 
+// The offers' ids, which their stored keys end in.
+enum PACK_ID : int { PHOENIX1 = 3, DARK1 = 4 };
+
 // A craft that is offered for gold, for a time, once the player has played a certain level.
 class LevelOffer {
 public:
@@ -19,6 +22,8 @@ public:
 
     void GetPricePackage() { pricePackage = std::to_string(cost); }
     void BuyPackageId() const;
+    // Hands the craft over.
+    void ResultDailyOffer() const;
 
 protected:
     LevelOffer(int packId, int atLevel, int craftIndex, int gold)
@@ -29,7 +34,7 @@ protected:
 
 class PackPhoenix1 final : public LevelOffer {
 public:
-    static constexpr int PACK_ID = 3;
+    static constexpr PACK_ID kId = PHOENIX1;
 
     PackPhoenix1();
 
@@ -39,7 +44,7 @@ private:
 
 class PackDark1 final : public LevelOffer {
 public:
-    static constexpr int PACK_ID = 4;
+    static constexpr PACK_ID kId = DARK1;
 
     PackDark1();
 

@@ -94,8 +94,12 @@ void PopupOfferController::CheckTimeOffer() {
     if (!listTime.empty()) restTime = std::ranges::min(listTime);
 }
 
-void PopupOfferController::ShowContent() {
+void PopupOfferController::SetInfoPackOffer() {
     for (const int id : listIndex) levelOffer.at(id)->GetPricePackage();
+}
+
+void PopupOfferController::ShowContent() {
+    SetInfoPackOffer();
     if (!MenuEventListener::instance && !listIndex.empty()) {
         const LevelOffer& offer = *levelOffer.at(listIndex.back());
         indexSelected = static_cast<int>(listIndex.size()) - 1;

@@ -34,6 +34,8 @@ public:
     void CheckListIndex();
     // Finishes and drops the offers whose time is up.
     void CheckTimeOffer();
+    // Refreshes the running offers' prices.
+    void SetInfoPackOffer();
     void SelectItem();
     // Stores the offer's countdown as running from now.
     static void Rebase(int id, float secondsLeft);

@@ -14,7 +14,7 @@ constexpr float kOfferSeconds = 12.0f * kSecondsPerHour;
 
 template <class Pack>
 void Describe(PopupOfferController& offers, std::string_view name, std::string_view info) {
-    LevelOffer& offer = *(offers.levelOffer[Pack::PACK_ID] = std::make_unique<Pack>());
+    LevelOffer& offer = *(offers.levelOffer[Pack::kId] = std::make_unique<Pack>());
     offer.namePackage = name;
     offer.infoPackage = info;
     offer.time = kOfferSeconds;
