@@ -2,9 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/storage/Settings.h"
 
 namespace morvane {
+namespace {
+
+// Leaves a loaded counter room to go on counting.
+constexpr int kHighestCount = 2'000'000'000;
+
+}  // namespace
 
 int IndexedSetting::Get(int index) const {
     return Settings::GetInt(fmt::format("{}{}", prefix, index));
@@ -15,7 +23,7 @@ void IndexedSetting::Set(int index, int value) const {
 }
 
 void IndexedSetting::Load(std::span<int* const> counters) const {
-    for (int index = 0; int* counter : counters) *counter = Get(index++);
+    for (int index = 0; int* counter : counters) *counter = std::clamp(Get(index++), 0, kHighestCount);
 }
 
 void IndexedSetting::Store(std::span<int* const> counters) const {

@@ -104,7 +104,7 @@ void BoxController::Open(int typeBox) {
 void BoxController::ShowBoxReward(int typeBox) {
     const BoxDetail& chest = Chest(typeBox);
     const int craft = DroppedCraft(chest.rewardList, Random::Range(0, kHighestRoll + 1));
-    const int count = Random::Range(chest.numberMin, chest.numberMax + 1);
+    const int count = Random::Range(chest.numberMin, SaturatingAdd(chest.numberMax, 1));
     Grant({Good::Cards, count, craft});
 
     txtTitleReward->SetText("REWARD");

@@ -1,0 +1,86 @@
+#include "core/Constants.h"
+#include "rewards/offers/PopupOfferController.h"
+#include "support/BattleTest.h"
+
+namespace morvane {
+namespace {
+
+class OfferJourneyTest : public BattleTest {
+protected:
+    static constexpr int kPhoenix = 10;
+    static constexpr int kDarkBuster = 11;
+
+    static PopupOfferController& Offers() { return *PopupOfferController::instance; }
+    static float Duration() { return Offers().levelOffer.at(PackDark1::PACK_ID)->time; }
+
+    // Whether an offer comes up.
+    bool LoseWith(int gold, int level) {
+        Constants::SetCoin(gold);
+        Enter(level);
+        Lose();
+        game.Wait(3);
+        return Driver::IsActive("popupOffer");
+    }
+
+    void OpenInMenu() {
+        Scenes::Load("Menu");
+        game.Until("Menu");
+        game.TapWhenReady("btnLevelOffer");
+        game.Wait(0.5f);
+    }
+};
+
+TEST_F(OfferJourneyTest, AResultScreenStoresTheCountersAndOffersARichPlayerACraftOnce) {
+    EXPECT_FALSE(LoseWith(149999, 42));
+    EXPECT_EQ(Settings::GetInt("gac2"), 1);
+    EXPECT_EQ(Settings::GetInt("accg3"), 1);
+
+    ASSERT_TRUE(LoseWith(450000, 42));
+    game.TapWhenReady("buyPack");
+    Offers().BuyPackage();
+    EXPECT_EQ(Constants::GetLockPlane(kDarkBuster), 1);
+    EXPECT_EQ(Constants::GetCoin(), 250000);
+    game.Back();
+    EXPECT_FALSE(Driver::IsActive("popupOffer"));
+    EXPECT_TRUE(Driver::IsActive("loseResult"));
+}
+
+TEST_F(OfferJourneyTest, AnOfferThatRunsOutCannotBeBoughtAndTheOtherKeepsItsOwnTime) {
+    ASSERT_TRUE(LoseWith(900000, 46));
+    game.Relaunch(Duration() - 600);
+    game.Until("Menu");
+    ASSERT_TRUE(LoseWith(900000, 42));
+
+    OpenInMenu();
+    ASSERT_EQ(Offers().levelOfferPackage->craft, kPhoenix);
+    Clock::Advance(600);
+    Offers().BuyPackage();
+    EXPECT_EQ(Constants::GetCoin(), 900000);
+    game.Wait(1.5f);
+    EXPECT_FALSE(Driver::IsActive("popupOffer"));
+
+    game.TapWhenReady("btnLevelOffer");
+    EXPECT_EQ(Offers().levelOfferPackage->craft, kDarkBuster);
+    EXPECT_NEAR(Offers().restTime, Duration() - 600, 20);
+
+    // Nor does the next result screen bring back an offer that ran out during the battle.
+    Clock::Advance(Duration());
+    EXPECT_FALSE(LoseWith(900000, 46));
+    EXPECT_EQ(PopupOfferController::GetOfferActived(PackDark1::PACK_ID), OFFER_STATE::ACTIVED);
+}
+
+TEST_F(OfferJourneyTest, TheBuyButtonFollowsThePage) {
+    ASSERT_TRUE(LoseWith(900000, 42));
+    ASSERT_TRUE(LoseWith(900000, 46));
+    OpenInMenu();
+    game.TapWhenReady("nextOffer");
+    game.TapWhenReady("buyPack");
+    game.TapWhenReady("prevOffer");
+    EXPECT_EQ(Constants::GetCoin(), 700000);
+    game.TapWhenReady("buyPack");
+    EXPECT_EQ(Constants::GetCoin(), 400000);
+    EXPECT_EQ(Constants::GetLockPlane(kPhoenix), 1);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,145 @@
+#include "rewards/bonus/DailyBonus.h"
+#include "rewards/bonus/DailyBonusItem.h"
+#include "rewards/cards/MarketController.h"
+#include "support/RewardsTest.h"
+
+namespace morvane {
+namespace {
+
+// These begin a few minutes before midnight, so that every absence crosses it.
+class RewardsJourneyTest : public RewardsTest {
+protected:
+    RewardsJourneyTest() : RewardsTest({.now = {2027, 1, 4, 23, 55, 0}}) { OpenMenu(); }
+
+    static std::vector<int> MarketOffers() {
+        std::vector<int> offers;
+        for (const UIItemMarket& slot : PartOf<MarketController>("marketPanel").listItem) offers.push_back(slot.id);
+        return offers;
+    }
+
+    bool ClaimBonus() {
+        Press({"btnDailyShow"});
+        game.Wait(0.5f);
+        const bool due = Driver::CanTap("dailyRewardPanel/claimButton");
+        Press({due ? "dailyRewardPanel/claimButton" : "dailyRewardPanelClose"});
+        game.Wait(0.5f);
+        return due;
+    }
+};
+
+TEST_F(RewardsJourneyTest, AChestIsFreeOnceAndThenCostsCrystalsUntilItsCooldownHasPassed) {
+    const BoxDetail chest = CommonChest();
+    SetBalances(0, chest.cost);
+    const int cards = AllCards();
+    Press({"btnBox", "btnGetCommon", "btnAccept"});
+    EXPECT_GE(AllCards(), cards + chest.numberMin);
+    EXPECT_LE(AllCards(), cards + chest.numberMax);
+    EXPECT_EQ(Constants::GetCrystal(), chest.cost);
+
+    Press({"btnGetCommon", "btnAccept", "btnGetCommon"});
+    EXPECT_EQ(Toast(), "Not enough crystal to open box!");
+    EXPECT_EQ(Constants::GetCrystal(), 0);
+
+    // Quitting with the panel open, and a clock set back by a day, are worth nothing either way.
+    ComeBackAfter(600);
+    Press({"btnBox"});
+    EXPECT_NEAR(Settings::GetInt("TimeCommonActiving"), chest.timeReload - 600, 20);
+    ComeBackAfter(-kDay);
+    Press({"btnBox"});
+    EXPECT_NEAR(Settings::GetInt("TimeCommonActiving"), chest.timeReload - 600, 20);
+
+    ComeBackAfter(3 * kDay);
+    Press({"btnBox"});
+    EXPECT_TRUE(Driver::IsActive("btnGetCommon/txtOpen"));
+}
+
+TEST_F(RewardsJourneyTest, AChestBecomesFreeWhileThePlayerWatches) {
+    LoadJson::instance->boxData.boxList[0].timeReload = 10;
+    Press({"btnBox", "btnGetCommon", "btnAccept"});
+    game.Wait(5);
+    EXPECT_FALSE(Driver::IsActive("btnGetCommon/txtOpen"));
+    game.Wait(6);
+    EXPECT_TRUE(Driver::IsActive("btnGetCommon/txtOpen"));
+    EXPECT_EQ(Constants::GetOpenCommonFree(), 0);
+}
+
+TEST_F(RewardsJourneyTest, AnOlderSaveWithoutTheClosingInstantCountsAcrossMidnight) {
+    ComeBackAfter(600, [] {
+        Constants::SetOpenCommonFree(1);
+        Settings::SetInt("TimeCommonActiving", 3000);
+        Settings::SetInt("TimeCommonCurrent", kDay - 300);
+        Settings::SetString("TimeCommonClosedAt", "unreadable");
+    });
+    Press({"btnBox"});
+    EXPECT_NEAR(Settings::GetInt("TimeCommonActiving"), 2400, 20);
+}
+
+TEST_F(RewardsJourneyTest, TheMarketSellsASlotOnceAndKeepsItsOffersForTwoHours) {
+    for (MarketItem& offer : LoadJson::instance->marketData.listRow1) offer = {offer.id, "Shield Item", 5, 0, 100};
+    for (MarketItem& offer : LoadJson::instance->marketData.listRow3) offer = {offer.id, "Cards", 4, 9, 7};
+    SetBalances(250, 13);
+    const int shields = Constants::GetShield();
+    Press({"btnMarket", "buy0", "buy8", "buy7"});
+    EXPECT_EQ(Toast(), "Not enough crystals to buy this item!");
+    PartOf<MarketController>("marketPanel").ClickBuyRow1(0);
+    EXPECT_EQ(Constants::GetCoin(), 150);
+    EXPECT_EQ(Constants::GetShield(), shields + 5);
+    EXPECT_EQ(Constants::GetCrystal(), 6);
+    EXPECT_EQ(Constants::GetCardCollectPlane(8), 4);
+
+    const std::vector<int> offers = MarketOffers();
+    ComeBackAfter(kHour);
+    Press({"btnMarket"});
+    EXPECT_EQ(MarketOffers(), offers);
+    EXPECT_TRUE(Driver::IsActive("slot0/disable"));
+    EXPECT_TRUE(TextOf("marketPanel/txtTime").starts_with("00:59:"));
+
+    ComeBackAfter(kDay);
+    Press({"btnMarket"});
+    EXPECT_NE(MarketOffers(), offers);
+    EXPECT_FALSE(Driver::IsActive("slot0/disable"));
+}
+
+TEST_F(RewardsJourneyTest, APaidRefreshCannotBeRepeatedForNothingByReopening) {
+    SetBalances(0, 10);
+    Press({"btnMarket"});
+    auto& market = PartOf<MarketController>("marketPanel");
+    market.ResetShop();
+    const std::vector<int> offers = MarketOffers();
+    market.CloseMarket();
+    Press({"btnMarket", "resetShop"});
+    EXPECT_EQ(Toast(), "Not enough crystals to reset zentorak market!");
+    EXPECT_EQ(MarketOffers(), offers);
+    EXPECT_EQ(Constants::GetCrystal(), 0);
+}
+
+TEST_F(RewardsJourneyTest, TheLoginBonusPaysOnceADayThroughAWeekAndBeginsAgain) {
+    for (int date = 0; date <= DailyBonus::kDays; ++date) {
+        SCOPED_TRACE(date);
+        SetBalances(0, 0);
+        ASSERT_TRUE(ClaimBonus());
+        const int day = date % DailyBonus::kDays;
+        DailyBonus::instance->dailyBonusList[day]->ClaimBonus();
+        EXPECT_FALSE(ClaimBonus());
+
+        const BonusOption& bonus = DailyBonus::instance->dailyBonusData[day].options[0];
+        EXPECT_EQ(Constants::GetCoin(), bonus.gold);
+        EXPECT_EQ(Constants::GetCrystal(), bonus.crystal);
+        EXPECT_EQ(Constants::GetLockPlane(6), date >= 6 ? 1 : 0);
+        // A longer gap is still one step.
+        ComeBackAfter(date == 2 ? 5 * kDay : kDay);
+    }
+}
+
+TEST_F(RewardsJourneyTest, MissedLoginDaysCanBeMadeUpAndAnUnreadableDateIsToday) {
+    for (int date = 0; date < 2; ++date) {
+        Press({"btnDailyShow"});
+        ComeBackAfter(kDay);
+    }
+    for (int claim = 0; claim < 3; ++claim) EXPECT_TRUE(ClaimBonus());
+    Settings::SetString("lastLoginDay", "2020/13/45");
+    EXPECT_FALSE(ClaimBonus());
+}
+
+}  // namespace
+}  // namespace morvane
