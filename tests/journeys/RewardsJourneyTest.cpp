@@ -13,7 +13,8 @@ protected:
 
     static std::vector<int> MarketOffers() {
         std::vector<int> offers;
-        for (const UIItemMarket& slot : PartOf<MarketController>("marketPanel").listItem) offers.push_back(slot.id);
+        for (const UIItemMarket& slot : PartOf<MarketController>("marketPanel").listItem)
+            offers.push_back(slot.id);
         return offers;
     }
 
@@ -75,7 +76,8 @@ TEST_F(RewardsJourneyTest, AnOlderSaveWithoutTheClosingInstantCountsAcrossMidnig
 }
 
 TEST_F(RewardsJourneyTest, TheMarketSellsASlotOnceAndKeepsItsOffersForTwoHours) {
-    for (MarketItem& offer : LoadJson::instance->marketData.listRow1) offer = {offer.id, "Shield Item", 5, 0, 100};
+    for (MarketItem& offer : LoadJson::instance->marketData.listRow1)
+        offer = {offer.id, "Shield Item", 5, 0, 100};
     for (MarketItem& offer : LoadJson::instance->marketData.listRow3) offer = {offer.id, "Cards", 4, 9, 7};
     SetBalances(250, 13);
     const int shields = Constants::GetShield();

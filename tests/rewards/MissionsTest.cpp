@@ -76,7 +76,8 @@ TEST_F(MissionsTest, TableMissionsAreOfDistinctKindsAndAListThatIsUnusableIsDraw
     Constants::dailyMissionTempList = {{2, 1, "a"}, {2, 5, "b"}, {4, 9, "c"}};
     DailyMissionController::GenerateNewMissions(5);
     ASSERT_EQ(Constants::todayMissions.size(), 2U);
-    EXPECT_NE(Constants::todayMissions[0].missionTemplate.type, Constants::todayMissions[1].missionTemplate.type);
+    EXPECT_NE(Constants::todayMissions[0].missionTemplate.type,
+              Constants::todayMissions[1].missionTemplate.type);
 }
 
 TEST_F(MissionsTest, TheTablePrizeIsPaidOnceAndOnlyForAFinishedList) {

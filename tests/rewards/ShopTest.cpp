@@ -138,8 +138,10 @@ TEST_F(ShopTest, AGiftCodePaysOnceInAnyLetterCase) {
 
 TEST_F(ShopTest, VipRunsSevenDaysFromItsDateAndAnUnreadableDateIsToday) {
     // It is just after noon on 4 January 2027.
-    const std::pair<const char*, const char*> cases[] = {
-        {"2027/01/02", "4d : 11h"}, {"2027/02/31", "6d : 11h"}, {"soon", "6d : 11h"}, {"2026/12/27", nullptr}};
+    const std::pair<const char*, const char*> cases[] = {{"2027/01/02", "4d : 11h"},
+                                                         {"2027/02/31", "6d : 11h"},
+                                                         {"soon", "6d : 11h"},
+                                                         {"2026/12/27", nullptr}};
     for (const auto& [date, shown] : cases) {
         SCOPED_TRACE(date);
         ComeBackAfter(1, [date] {

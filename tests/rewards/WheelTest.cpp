@@ -52,7 +52,8 @@ TEST_F(WheelTest, ThePointerEndsOnThePrizeThatIsPaid) {
         Wheel().SpinStart();
         AwaitStop();
         EXPECT_EQ(held(), before + gain);
-        const Vec2 fromHub = Pointer::CentreOf(*Wheel().groupItem[slot++ - 1]) - Wheel().spinControl->Position();
+        const Vec2 fromHub =
+            Pointer::CentreOf(*Wheel().groupItem[slot++ - 1]) - Wheel().spinControl->Position();
         EXPECT_NEAR(AngleOf(fromHub), 90.0f, 2.5f);
     }
     EXPECT_EQ(Constants::GetCountSpin(), 0);

@@ -34,7 +34,8 @@ protected:
 
     static int AllCards() {
         int cards = 0;
-        for (int craft = 0; craft < Constants::kPlaneCount; ++craft) cards += Constants::GetCardCollectPlane(craft);
+        for (int craft = 0; craft < Constants::kPlaneCount; ++craft)
+            cards += Constants::GetCardCollectPlane(craft);
         return cards;
     }
 

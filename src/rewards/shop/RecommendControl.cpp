@@ -32,9 +32,15 @@ void RecommendControl::OpenShop() {
 
 void RecommendControl::OpenVideo() {
     switch (Constants::TypeTabTop) {
-        case RewardedAdsType::GOLD: Constants::SetWatchGold(SaturatingAdd(Constants::GetWatchGold(), 1)); break;
-        case RewardedAdsType::CRYSTAL: Constants::SetWatchCrystal(SaturatingAdd(Constants::GetWatchCrystal(), 1)); break;
-        case RewardedAdsType::ENERGY: Constants::SetWatchEnergy(SaturatingAdd(Constants::GetWatchEnergy(), 1)); break;
+        case RewardedAdsType::GOLD:
+            Constants::SetWatchGold(SaturatingAdd(Constants::GetWatchGold(), 1));
+            break;
+        case RewardedAdsType::CRYSTAL:
+            Constants::SetWatchCrystal(SaturatingAdd(Constants::GetWatchCrystal(), 1));
+            break;
+        case RewardedAdsType::ENERGY:
+            Constants::SetWatchEnergy(SaturatingAdd(Constants::GetWatchEnergy(), 1));
+            break;
         default: break;
     }
 }

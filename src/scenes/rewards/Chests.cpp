@@ -86,6 +86,7 @@ void AddChests(MenuStage& stage) {
     box.listSpriteCard = CraftCards();
     AddChest(page.body, box, TypeBox::COMMON);
     AddChest(page.body, box, TypeBox::RARE);
+    skin::Panel(page.body, "blurbPlate", {0, -326}, {454, 104}, "ui/panel_dark");
     Translated(skin::Label(page.body, "blurb",
                            "Elite chests hold far more craft cards.\nOpen one when you need more power!",
                            {0, -326}, {.size = 19, .color = skin::kMuted, .width = 440, .lines = 4}),
