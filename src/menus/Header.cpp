@@ -1,6 +1,7 @@
 #include "menus/Header.h"
 
 #include "core/Constants.h"
+#include "core/Duration.h"
 #include "platform/widgets/Text.h"
 
 namespace morvane {
@@ -21,7 +22,7 @@ void ShowBalances(Text& gold, Text& crystals, Text& energy, Text& countdown) {
 
 void ShowEnergyCountdown(Text& countdown, int seconds) {
     countdown.Object().SetActive(!IsEnergyFull());
-    if (!IsEnergyFull()) countdown.SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    if (!IsEnergyFull()) countdown.SetText(FormatMinutes(seconds));
 }
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include "battle/BattleMode.h"
 #include "core/CoreSignals.h"
+#include "core/Duration.h"
 #include "online/KESHServerVandrel.h"
 #include "online/OnlineManager.h"
 #include "platform/animation/Rig.h"
@@ -140,8 +141,7 @@ void PlayonlineControl::Rank() {
 }
 
 void PlayonlineControl::ShowClock() {
-    const auto seconds = static_cast<int>(Match().timePlay);
-    tTime->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+    tTime->SetText(FormatMinutes(static_cast<int>(Match().timePlay), "{}:{:02}"));
 }
 
 // Everyone is out, or the last one left already leads.

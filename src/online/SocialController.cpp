@@ -6,6 +6,7 @@
 #include "battle/GamePlayEventListener.h"
 #include "core/Constants.h"
 #include "core/DateTimeUtil.h"
+#include "core/Duration.h"
 #include "menus/MenuEventListener.h"
 #include "menus/SelectLevelControl.h"
 #include "online/LoadingSocial.h"
@@ -106,8 +107,7 @@ void SocialController::OnUpdate() {
 }
 
 std::string SocialController::Countdown(int wait, float counted) {
-    const auto left = static_cast<int>(static_cast<float>(wait) - counted);
-    return fmt::format("{:02}:{:02}", left / 60, left % 60);
+    return FormatMinutes(static_cast<int>(static_cast<float>(wait) - counted));
 }
 
 void SocialController::SendGift() {

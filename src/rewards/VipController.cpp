@@ -1,14 +1,14 @@
 #include "rewards/VipController.h"
 
 #include "core/Constants.h"
+#include "core/Duration.h"
+#include "core/StoredDate.h"
 #include "menus/MenuEventListener.h"
 #include "menus/hangar/PanelInfo.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Persistent.h"
 #include "platform/storage/Settings.h"
 #include "platform/widgets/Text.h"
-#include "rewards/Duration.h"
-#include "rewards/StoredDate.h"
 #include "ui/Showing.h"
 
 namespace morvane {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "rewards/Duration.h"
+#include "core/Duration.h"
 #include "rewards/Goods.h"
 
 namespace morvane {

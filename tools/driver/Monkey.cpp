@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Constants.h"
+#include "core/Duration.h"
 #include "craft/MyPlaneController.h"
 #include "driver/Driver.h"
 #include "driver/Hints.h"
@@ -31,8 +32,8 @@ constexpr auto kTypings = std::to_array<std::string_view>(
     {"a", "Ann 42", " ", "Việt 飛行機 🚀", "<color=#f00>x", "</color>", "{}%s%n", "\"';&=|,\\/..", "\xff\xc3",
      "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"});
 
-constexpr double kHour = 3600.0;
-constexpr double kDay = 24 * kHour;
+constexpr double kHour = kSecondsPerHour;
+constexpr double kDay = kSecondsPerDay;
 // The last is a clock that was set back.
 constexpr std::array kAbsences{0.0, 5.0, 400.0, 3 * kHour, kDay, kDay, 9 * kDay, 400 * kDay, -2 * kDay};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Duration.h"
 #include "online/KESHServerVandrel.h"
 #include "online/leaderboard/LbSceneItems.h"
 #include "platform/base/Log.h"
@@ -141,9 +142,9 @@ Task LbScene::mmmLoadTimeBegin() {
 
 void LbScene::mmmTimeSet(double seconds) {
     if (seconds < 0.0) return mTextLBEnd->Object().SetActive(false);
-    const auto left = static_cast<std::int64_t>(seconds);
-    mTextLBEnd->SetText(fmt::format("End {:02}:{:02}:{:02}:{:02}", left / 86400, left / 3600 % 24,
-                                    left / 60 % 60, left % 60));
+    const auto left = static_cast<int>(seconds);
+    mTextLBEnd->SetText(
+        fmt::format("End {:02}:{}", left / kSecondsPerDay, FormatDuration(left % kSecondsPerDay)));
 }
 
 // --- The rank reward ---

@@ -1,8 +1,8 @@
 #include "online/leaderboard/RewardPeriods.h"
 
+#include "core/StoredDate.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
-#include "platform/storage/PlainText.h"
 #include "platform/storage/Settings.h"
 
 namespace morvane {
@@ -19,18 +19,8 @@ std::string KeyOf(int tab) {
     return fmt::format("sdt{}", tab);
 }
 
-std::string Format(local_days date) {
-    const year_month_day parts(date);
-    return fmt::format("{:04}/{:02}/{:02}", static_cast<int>(parts.year()),
-                       static_cast<unsigned>(parts.month()), static_cast<unsigned>(parts.day()));
-}
-
-std::optional<local_days> Parse(std::string_view text) {
-    const auto pieces = Split(text, '/');
-    if (pieces.size() != 3) return std::nullopt;
-    const auto number = [&](std::size_t index) { return ParseNumber<short>(pieces[index]).value_or(0); };
-    const year_month_day date = year(number(0)) / number(1) / number(2);
-    return date.ok() ? std::optional(local_days(date)) : std::nullopt;
+CivilTime Midnight(local_days date) {
+    return CivilTime::FromMilliseconds(milliseconds(date.time_since_epoch()).count());
 }
 
 }  // namespace
@@ -43,18 +33,18 @@ void RewardPeriods::Load(bool isTest) {
     arrDateTimeFisrt = {weekStart, monthStart, monthStart};
 
     for (int tab = 0; tab < kTabCount; ++tab) {
-        if (const auto stored = Parse(Settings::GetString(KeyOf(tab)))) {
-            arrDateTime[tab] = *stored;
-            Log::Debug("AAAA DateTimes Not {}", Format(*stored));
+        if (const auto stored = ReadDate(KeyOf(tab))) {
+            arrDateTime[tab] = Date(days(stored->DayNumber()));
+            Log::Debug("AAAA DateTimes Not {}", FormatDate(*stored));
         } else {
             Store(tab, arrDateTimeFisrt[tab] - (isTest ? kTestBackdating[tab] : days(0)));
-            if (tab == kWeekTab) Log::Debug("AAAA Time Sub {}", Format(arrDateTime[tab]));
+            if (tab == kWeekTab) Log::Debug("AAAA Time Sub {}", FormatDate(Midnight(arrDateTime[tab])));
         }
     }
     Log::Debug("AAAA Day Of Week: {}", kWeekdays[weekday(today).c_encoding()]);
     Log::Debug("AAAA Day Of Month: {}", now.day);
-    Log::Debug("AAAA Save Week : {}", Format(weekStart));
-    Log::Debug("AAAA Save Month : {}", Format(monthStart));
+    Log::Debug("AAAA Save Week : {}", FormatDate(Midnight(weekStart)));
+    Log::Debug("AAAA Save Month : {}", FormatDate(Midnight(monthStart)));
 }
 
 double RewardPeriods::SecondsLeft(int tab) const {
@@ -65,7 +55,7 @@ double RewardPeriods::SecondsLeft(int tab) const {
 
 void RewardPeriods::Store(int tab, Date settled) {
     arrDateTime.at(tab) = settled;
-    Settings::SetString(KeyOf(tab), Format(settled));
+    WriteDate(KeyOf(tab), Midnight(settled));
     Settings::Save();
 }
 

@@ -1,11 +1,11 @@
 #include "rewards/bonus/DailyBonus.h"
 
 #include "core/Constants.h"
+#include "core/StoredDate.h"
 #include "core/tables/LoadTable.h"
 #include "platform/animation/Tween.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
-#include "rewards/StoredDate.h"
 #include "rewards/bonus/DailyBonusItem.h"
 #include "ui/Showing.h"
 

@@ -2,6 +2,7 @@
 
 #include "battle/results/CardDrop.h"
 #include "core/Constants.h"
+#include "core/Duration.h"
 #include "core/tables/LoadJson.h"
 #include "core/tables/NearestRow.h"
 #include "menus/MenuEventListener.h"
@@ -9,7 +10,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "rewards/Duration.h"
 #include "rewards/Goods.h"
 #include "rewards/KESHAchievementWrapper.h"
 #include "rewards/KESHMissionWrapper.h"

@@ -1,5 +1,6 @@
 #include "rewards/cards/MarketController.h"
 
+#include "core/Duration.h"
 #include "core/tables/LoadJson.h"
 #include "core/tables/NearestRow.h"
 #include "platform/audio/Audio.h"
@@ -7,7 +8,6 @@
 #include "platform/storage/Settings.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "rewards/Duration.h"
 #include "rewards/RewardShower.h"
 #include "rewards/cards/StoredCountdown.h"
 #include "ui/Feedback.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Duration.h"
 #include "platform/base/Clock.h"
 #include "platform/storage/PlainText.h"
 #include "platform/storage/Settings.h"
-#include "rewards/Duration.h"
 
 namespace morvane {
 namespace {

@@ -1,11 +1,11 @@
 #include "rewards/offers/PopupOfferController.h"
 
 #include "core/Constants.h"
+#include "core/Duration.h"
 #include "menus/MenuEventListener.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Persistent.h"
-#include "rewards/Duration.h"
 #include "rewards/IndexedSetting.h"
 #include "ui/Feedback.h"
 

@@ -2,12 +2,12 @@
 
 #include "battle/results/WinControl.h"
 #include "core/Constants.h"
+#include "core/Duration.h"
 #include "menus/MenuEventListener.h"
 #include "platform/audio/Audio.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "rewards/Duration.h"
 #include "rewards/offers/PopupOfferController.h"
 #include "rewards/offers/ScrollSnapRectOffer.h"
 #include "ui/PopupManager.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "rewards/Duration.h"
+#include "core/Duration.h"
 #include "rewards/Goods.h"
 
 // What the shop sells. An offer's id is its place in its list, from 1.

@@ -1,6 +1,6 @@
 #include "scenes/rewards/OfferPopup.h"
 
-#include "rewards/Duration.h"
+#include "core/Duration.h"
 #include "rewards/offers/PopupOfferController.h"
 #include "rewards/offers/ScrollSnapRectOffer.h"
 #include "rewards/offers/UIPopupOfferController.h"

@@ -17,4 +17,9 @@ inline std::string FormatDuration(int seconds,
                        seconds % kSecondsPerMinute);
 }
 
+// The pattern takes minutes, however many, and seconds.
+inline std::string FormatMinutes(int seconds, fmt::format_string<int, int> pattern = "{:02}:{:02}") {
+    return fmt::format(pattern, seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+}
+
 }  // namespace morvane

@@ -1,4 +1,4 @@
-#include "rewards/StoredDate.h"
+#include "core/StoredDate.h"
 
 #include <fmt/core.h>
 
@@ -21,7 +21,11 @@ std::optional<CivilTime> ReadDate(std::string_view key) {
 }
 
 void WriteDate(std::string_view key, const CivilTime& date) {
-    Settings::SetString(key, fmt::format("{:04}/{:02}/{:02}", date.year, date.month, date.day));
+    Settings::SetString(key, FormatDate(date));
+}
+
+std::string FormatDate(const CivilTime& date) {
+    return fmt::format("{:04}/{:02}/{:02}", date.year, date.month, date.day);
 }
 
 }  // namespace morvane
