@@ -4,6 +4,7 @@
 #include "battle/BattleMode.h"
 #include "craft/MyPlaneController.h"
 #include "ui/SceneFading.h"
+#include "ui/StringManager.h"
 
 namespace morvane {
 namespace {
@@ -36,7 +37,7 @@ Task CameraControl::PlayWin() {
         // The match runs on to its own end and shows its own result.
         missionComplete->SetActive(false);
     } else if (IsTutorialLevel()) {
-        SceneFading::FadeOrLoad("Menu");
+        SceneFading::FadeOrLoad(StringManager::SCENE_MENU);
         PlayMenuMusic();
     } else {
         winResult->SetActive(true);

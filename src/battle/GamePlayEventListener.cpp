@@ -19,6 +19,7 @@
 #include "ui/KESHNotify.h"
 #include "ui/Modal.h"
 #include "ui/SoundController.h"
+#include "ui/StringManager.h"
 
 namespace morvane {
 namespace {
@@ -123,7 +124,7 @@ void GamePlayEventListener::OkPopupNotEnough() {
 }
 
 void GamePlayEventListener::PlayClick() {
-    Scenes::Load("GamePlay");
+    Scenes::Load(StringManager::SCENE_GAMEPLAY);
 }
 
 void GamePlayEventListener::GoBack() {
@@ -131,7 +132,7 @@ void GamePlayEventListener::GoBack() {
     if (!alive && Time::Scale() == 0.0f) {
         Constants::SaveItem();
         ResumeBattle();
-        Scenes::Load("Menu");
+        Scenes::Load(StringManager::SCENE_MENU);
         PlayMenuMusic();
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/SceneFading.h"
 #include "ui/SoundController.h"
+#include "ui/StringManager.h"
 
 namespace morvane {
 namespace {
@@ -72,7 +73,7 @@ void PauseControll::resumeClick() {
 void PauseControll::retryClick() {
     if (!PayForRetry()) return;
     GamePlayEventListener::instance->RightCanvas->SetActive(false);
-    Scenes::Load("GamePlay");
+    Scenes::Load(StringManager::SCENE_GAMEPLAY);
     Time::SetScale(1.0f);
     ResumeAudio();
     Object().SetActive(false);
@@ -92,7 +93,7 @@ void PauseControll::yesClick() {
     GamePlayEventListener::instance->SetEnabled(false);
     Time::SetScale(1.0f);
     ResumeAudio();
-    SceneFading::FadeOrLoad("Menu");
+    SceneFading::FadeOrLoad(StringManager::SCENE_MENU);
     PlayMenuMusic();
 }
 

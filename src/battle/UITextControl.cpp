@@ -11,6 +11,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "ui/StringManager.h"
 
 namespace morvane {
 namespace {
@@ -111,7 +112,7 @@ void UITextControl::CloseTipUpgrade() {
 
 void UITextControl::GoUpgrade() {
     Constants::isShowUpgrade = true;
-    Scenes::Load("Menu");
+    Scenes::Load(StringManager::SCENE_MENU);
     PlayMenuMusic();
 }
 

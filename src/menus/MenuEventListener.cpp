@@ -38,7 +38,6 @@ namespace {
 
 constexpr float kCardGiftDelay = 2.0f;
 constexpr int kBadgedAchievements = 13;
-constexpr std::string_view kOnlineScene = "Online";
 
 void StepTutorials() {
     TutorialController* tutorial = TutorialController::instance.Get();
@@ -259,7 +258,7 @@ void MenuEventListener::onClickOnline() {
     if (!CurrentCraft::IsOwned()) return ShowRefusal("Unlock plane to Play!");
     Constants::isEnless = 0;
     CurrentCraft::PrepareForBattle();
-    LeaveFor(kOnlineScene);
+    LeaveFor(StringManager::SCENE_ONLINE);
 }
 
 void MenuEventListener::LeaveFor(std::string_view scene) {

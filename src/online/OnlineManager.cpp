@@ -14,6 +14,7 @@
 #include "platform/storage/Json.h"
 #include "platform/storage/Resources.h"
 #include "services/FIRhelper.h"
+#include "ui/StringManager.h"
 
 namespace morvane {
 namespace {
@@ -172,7 +173,7 @@ void OnlineManager::EnterBattle() const {
     CurrentCraft::PrepareForBattle();
     Constants::currentLevel = levelPlay;
     LoadJsonQuest::instance->LoadJsonDataQuest(fmt::format("QuestLevel{}", levelPlay));
-    LoadingScreen::LoadThrough("GamePlay");
+    LoadingScreen::LoadThrough(StringManager::SCENE_GAMEPLAY);
 }
 
 void OnlineManager::sortlistPlayer() {

@@ -19,6 +19,7 @@
 #include "platform/widgets/Text.h"
 #include "rewards/SpinWheel.h"
 #include "services/KESHAdsManager.h"
+#include "ui/StringManager.h"
 
 namespace morvane {
 namespace {
@@ -154,7 +155,7 @@ void SocialController::ClosePanelGetFullEnergy() {
     // The pause panel's retry leads here too, and the menu must not open with time standing still.
     ResumeBattle();
     PlayMenuMusic();
-    Scenes::Load("Menu");
+    Scenes::Load(StringManager::SCENE_MENU);
 }
 
 void SocialController::OpenPanelLoading() {

@@ -10,6 +10,7 @@ inline constexpr std::string_view SCENE_MENU = "Menu";
 inline constexpr std::string_view SCENE_LOADING = "Loading";
 inline constexpr std::string_view SCENE_SELECTLEVEL = "SelectLevel";
 inline constexpr std::string_view SCENE_GAMEPLAY = "GamePlay";
+inline constexpr std::string_view SCENE_ONLINE = "Online";
 
 inline constexpr std::string_view Tip1 = "USE SAVE ME TO CONTINUE THE ADVENTURE";
 inline constexpr std::string_view Tip2 = "SHIELD IS VERY USEFUL ITEM";

@@ -27,6 +27,7 @@
 #include "ui/DialogNoticeControl.h"
 #include "ui/Feedback.h"
 #include "ui/SceneFading.h"
+#include "ui/StringManager.h"
 
 namespace morvane {
 namespace {
@@ -160,16 +161,16 @@ void WinControl::ClickRetry() {
     // The screen must stay for another choice when the energy is short.
     if (!PayForRetry()) return;
     animResult->SetEnabled(true);
-    SceneFading::FadeOrLoad("GamePlay");
+    SceneFading::FadeOrLoad(StringManager::SCENE_GAMEPLAY);
 }
 
 void WinControl::ClickNextLevel() {
     Constants::loseCount = 0;
-    Leave("SelectLevel");
+    Leave(StringManager::SCENE_SELECTLEVEL);
 }
 
 void WinControl::ClickHome() {
-    Leave("Menu");
+    Leave(StringManager::SCENE_MENU);
 }
 
 void WinControl::Leave(std::string_view scene) {

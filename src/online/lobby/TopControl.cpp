@@ -10,6 +10,7 @@
 #include "platform/scene/Scenes.h"
 #include "ui/Modal.h"
 #include "ui/Showing.h"
+#include "ui/StringManager.h"
 
 namespace morvane {
 
@@ -25,7 +26,7 @@ void TopControl::OnUpdate() {
 void TopControl::onclickBack() {
     if (!isshowtop) {
         Log::Debug("admanager: admode onclickBack online");
-        return Scenes::Load("Menu");
+        return Scenes::Load(StringManager::SCENE_MENU);
     }
     isshowtop = false;
     ranks->hide();

@@ -4,6 +4,7 @@
 #include "online/OnlineManager.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Text.h"
+#include "ui/StringManager.h"
 
 namespace morvane {
 namespace {
@@ -31,7 +32,7 @@ void ResultOnlineControl::onclick(int type) {
     Time::SetScale(1.0f);
     ResumeAudio();
     PlayMenuMusic();
-    Scenes::Load(type == kMenu ? "Menu" : "Online");
+    Scenes::Load(type == kMenu ? StringManager::SCENE_MENU : StringManager::SCENE_ONLINE);
 }
 
 }  // namespace morvane

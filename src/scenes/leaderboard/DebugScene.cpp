@@ -8,6 +8,7 @@
 #include "scenes/online/MatchRows.h"
 #include "services/kit/SDKManager.h"
 #include "services/kit/SupportManager.h"
+#include "ui/StringManager.h"
 
 namespace morvane::scenes {
 namespace {
@@ -73,7 +74,7 @@ void BuildLeaderboardDebug(SceneObject& root) {
     auto page = skin::Page(canvas, "debugPage", "LEADERBOARD DEBUG", skin::Close::Wired);
     page.object.SetActive(true);
     auto& debug = page.object.Add<FileCall>();
-    page.back->clicked.Connect(&debug, [] { Scenes::Load("Menu"); });
+    page.back->clicked.Connect(&debug, [] { Scenes::Load(StringManager::SCENE_MENU); });
 
     SceneObject& form = skin::Column(page.body, "form", {0, 20}, 14);
     debug.mTextUserID = AddField(form, "mTextUserID", "User id");
