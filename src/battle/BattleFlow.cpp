@@ -34,13 +34,11 @@ void PlayMenuMusic() {
     SoundController::instance->PlaySound(SoundController::kMenuMusic);
 }
 
-bool PayForRetry() {
-    if (!LoadJsonQuest::instance) return false;
+bool PayLevelEnergy() {
     const int cost = LoadJsonQuest::instance->quest.energy;
     if (Constants::GetEnergy() < cost) {
         if (SocialController::instance)
             SocialController::instance->energyEnough = cost - Constants::GetEnergy();
-        GamePlayEventListener::instance->popupNotEnough->SetActive(true);
         return false;
     }
     Constants::AddEnergy(-cost);
@@ -48,6 +46,13 @@ bool PayForRetry() {
     Constants::energyUsedToday = SaturatingAdd(Constants::energyUsedToday, cost);
     RefreshDailyMissions();
     return true;
+}
+
+bool PayForRetry() {
+    if (!LoadJsonQuest::instance) return false;
+    if (PayLevelEnergy()) return true;
+    GamePlayEventListener::instance->popupNotEnough->SetActive(true);
+    return false;
 }
 
 }  // namespace morvane

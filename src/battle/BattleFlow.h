@@ -11,7 +11,9 @@ void ResumeBattle();
 void ResumeAudio();
 void PlayMenuMusic();
 
-// Takes the level's energy for another try. When there is too little, shows the battle's popup instead.
+// Takes the level's energy. When there is too little it takes none, and notes the lack for the popup.
+bool PayLevelEnergy();
+// The same for another try, showing the battle's popup when there is too little.
 bool PayForRetry();
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "menus/SelectLevelControl.h"
 
+#include "battle/BattleFlow.h"
 #include "core/Constants.h"
 #include "core/CoreSignals.h"
 #include "core/tables/LoadJsonQuest.h"
@@ -12,7 +13,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
-#include "rewards/DailyMissionController.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorialController.h"
 #include "ui/Feedback.h"
@@ -102,17 +102,7 @@ void SelectLevelControl::ClickLevel(int level) {
 
 void SelectLevelControl::ClickFight() {
     StepTutorials();
-    const int cost = LoadJsonQuest::instance->quest.energy;
-    if (Constants::GetEnergy() < cost) {
-        if (SocialController::instance)
-            SocialController::instance->energyEnough = cost - Constants::GetEnergy();
-        return Show(popupNotEnough);
-    }
-
-    Constants::AddEnergy(-cost);
-    if (Constants::GetEnergy() < 1) Constants::isDropEngineToZeroToday = 1;
-    Constants::energyUsedToday = SaturatingAdd(Constants::energyUsedToday, cost);
-    RefreshDailyMissions();
+    if (!PayLevelEnergy()) return Show(popupNotEnough);
     UpdateText();
     LoadingScreen::LoadThrough(StringManager::SCENE_GAMEPLAY);
 }

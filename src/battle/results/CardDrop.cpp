@@ -1,5 +1,7 @@
 #include "battle/results/CardDrop.h"
 
+#include "platform/base/Random.h"
+
 namespace morvane {
 
 int DroppedCraft(std::span<const int> weights, int roll) {
@@ -12,6 +14,11 @@ int DroppedCraft(std::span<const int> weights, int roll) {
         if (sum >= roll) break;
     }
     return craft;
+}
+
+int DrawCraft(std::span<const int> weights) {
+    constexpr int kHighestRoll = 100;
+    return DroppedCraft(weights, Random::Range(0, kHighestRoll + 1));
 }
 
 }  // namespace morvane

@@ -7,11 +7,11 @@
 #include "battle/results/CardDrop.h"
 #include "battle/results/KESHAdsRewards.h"
 #include "core/Saturating.h"
-#include "core/tables/LoadJson.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "core/tables/NearestRow.h"
 #include "craft/MyPlaneController.h"
 #include "enemies/UbhShowcaseCtrl.h"
+#include "menus/CardDrops.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Random.h"
 #include "platform/outside/Outside.h"
@@ -112,8 +112,8 @@ void WinControl::ShowFigures() {
 }
 
 void WinControl::ShowDropCard() {
-    const StageDrop& row = RowOfLevel(LoadJson::instance->dropCard.stageList, Constants::currentLevel);
-    typeCard = DroppedCraft(row.dropCard, Random::Range(0, 101));
+    const StageDrop& row = CardDropsOf(Constants::currentLevel);
+    typeCard = DrawCraft(row.dropCard);
     const int count = Random::Range(row.easyMin, row.easyMax + 1);
     Constants::AddCardCollectPlane(typeCard, count);
     numberCard = Constants::GetCardCollectPlane(typeCard);

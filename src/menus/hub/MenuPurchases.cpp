@@ -170,7 +170,7 @@ void MenuEventListener::GiveCardGift() {
     if (gift == kCardGifts.end() || gift->taken() != 0) return;
 
     const std::vector<int> eligible =
-        DroppedCraft(CardDropsOf(std::max(Constants::GetLevelCompleted(), kFirstGiftLevel)));
+        DroppableCraft(CardDropsOf(std::max(Constants::GetLevelCompleted(), kFirstGiftLevel)));
     if (eligible.empty()) return;
     const int index = eligible[Random::Index(eligible.size())];
     Constants::AddCardCollectPlane(index, gift->cards);

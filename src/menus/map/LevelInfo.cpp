@@ -66,7 +66,7 @@ Sprite LevelInfo::RewardIcon(std::string_view kind) const {
 
 void LevelInfo::ShowCardDrops() {
     const StageDrop& drops = CardDropsOf(Constants::currentLevel);
-    const std::vector<int> craft = DroppedCraft(drops);
+    const std::vector<int> craft = DroppableCraft(drops);
     for (std::size_t entry = 0; entry < listItem.size(); ++entry) {
         SetShown(listItem[entry], entry < craft.size());
         if (entry >= craft.size()) continue;

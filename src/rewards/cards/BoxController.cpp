@@ -35,7 +35,6 @@ constexpr BoxController::PerChest<Cooldown> kCooldowns{{
      {"TimeRareActiving", "TimeRareCurrent", "TimeRareClosedAt"}},
 }};
 constexpr std::array kChests{TypeBox::COMMON, TypeBox::RARE};
-constexpr int kHighestRoll = 100;
 
 const BoxDetail& Chest(int typeBox) {
     return NearestRow(LoadJson::instance->boxData.boxList, typeBox);
@@ -103,7 +102,7 @@ void BoxController::Open(int typeBox) {
 
 void BoxController::ShowBoxReward(int typeBox) {
     const BoxDetail& chest = Chest(typeBox);
-    const int craft = DroppedCraft(chest.rewardList, Random::Range(0, kHighestRoll + 1));
+    const int craft = DrawCraft(chest.rewardList);
     const int count = Random::Range(chest.numberMin, SaturatingAdd(chest.numberMax, 1));
     Grant({Good::Cards, count, craft});
 
