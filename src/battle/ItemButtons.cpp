@@ -17,16 +17,11 @@ namespace {
 constexpr float waitRestoreBullet = 10.0f;
 constexpr int kLongestStayLevel = 5;
 constexpr int kBeamCrewCraft = 6;
-constexpr float kBannerHeight = 1.0f;
 
 constexpr int kTutorialMissiles = 6;
 constexpr int kTutorialMissileDamage = 200;
 constexpr float kTutorialMissileSpeed = 5.0f;
 constexpr int kTutorialShield = 10000;
-
-MyPlaneController& Craft() {
-    return *MyPlaneController::instance;
-}
 
 const auto& CrewRow(int level) {
     return LoadJsonUpgradeItem::instance->upgradeSupport.AtLevel(level);
@@ -37,7 +32,7 @@ const auto& ShieldRow() {
 }
 
 void Announce(ObjectPooling<SkeletonTextEff>& banners) {
-    banners.New()->SetInfo({Craft().Object().Position().x, kBannerHeight});
+    banners.New()->SetInfo(AnnouncementPosition());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kOnlineButtonOffset = 100.0f;
 
-void Show(const Ref<Button>& button, Sprite sprite) {
+void SetFace(const Ref<Button>& button, Sprite sprite) {
     if (button) button->Object().Get<Image>().sprite = sprite;
 }
 
@@ -146,16 +146,16 @@ void PauseControll::ChooseControlType(bool second) {
 }
 
 void PauseControll::ShowSettings() {
-    Show(sound, SoundController::instance && SoundController::instance->isAudio ? soundOn : soundOff);
-    Show(vibration, BattleSettings::Vibration() ? soundOn : soundOff);
+    SetFace(sound, SoundController::instance && SoundController::instance->isAudio ? soundOn : soundOff);
+    SetFace(vibration, BattleSettings::Vibration() ? soundOn : soundOff);
 
     const bool left = BattleSettings::ItemsOnLeft();
-    Show(leftHand, left ? activeControl : notActiveControl);
-    Show(rightHand, left ? notActiveControl : activeControl);
+    SetFace(leftHand, left ? activeControl : notActiveControl);
+    SetFace(rightHand, left ? notActiveControl : activeControl);
 
     const bool second = BattleSettings::SecondControlType();
-    Show(controlType1, second ? controlDisable : controlEnable);
-    Show(controlType2, second ? controlEnable : controlDisable);
+    SetFace(controlType1, second ? controlDisable : controlEnable);
+    SetFace(controlType2, second ? controlEnable : controlDisable);
 }
 
 }  // namespace morvane

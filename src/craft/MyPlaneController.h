@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/StoredProgress.h"
 #include "craft/Boundary.h"
 #include "platform/base/Signal.h"
 #include "platform/scene/Component.h"
@@ -22,7 +23,6 @@ class MyPlaneController : public Component {
 public:
     using Points = std::vector<Ref<SceneObject>>;
 
-    static constexpr int kCraftCount = 12;
     static constexpr int kMaxLevel = 8;
     // Below the screen: where it waits, and where it is put back when it dies.
     static constexpr Vec2 startPos{0.0f, -7.0f};
@@ -38,7 +38,7 @@ public:
     Boundary boundary;
     Ref<SceneObject> myCamera;
     Ref<SceneObject> saveMePanel;
-    std::array<Ref<SceneObject>, kCraftCount> planeSkeleton;  // the looks, entry craft - 1
+    std::array<Ref<SceneObject>, StoredProgress::kPlaneCount> planeSkeleton;  // the looks, entry craft - 1
     // The muzzles of each craft.
     Points fireBullet, fireBullet2, fireBullet3, fireBullet4, fireBullet5, fireBullet6;
     Points fireBullet7, fireBullet8, fireBullet9, fireBullet10, fireBullet11, fireBullet12;
@@ -138,5 +138,15 @@ private:
     Vec2 previousPos{0.0f};
     bool shouldMove = false;
 };
+
+// The craft of the battle that is loaded.
+inline MyPlaneController& Craft() {
+    return *MyPlaneController::instance;
+}
+
+// Where the name of a pick-up or an item is announced: over the craft, in mid-screen.
+inline Vec2 AnnouncementPosition() {
+    return {Craft().Object().Position().x, 1.0f};
+}
 
 }  // namespace morvane

@@ -8,6 +8,7 @@
 #include "battle/effects/TestEffText.h"
 #include "battle/pools/GameManager.h"
 #include "core/Constants.h"
+#include "core/Fleet.h"
 #include "core/tables/LoadJsonUpgradeItem.h"
 #include "craft/MyPlaneController.h"
 #include "craft/SkillRankController.h"
@@ -32,7 +33,6 @@ constexpr float kBombTime = 1.0f;
 constexpr float kCoinVolume = 0.7f;
 constexpr int kCrystalScore = 10;
 constexpr float kHealthShare = 0.25f;
-constexpr float kBannerHeight = 1.0f;
 
 constexpr float kFireRateBoost = 1.5f;
 constexpr float kBulletSpeedBoost = 1.3f;
@@ -108,7 +108,7 @@ void PowerUps::TakeCrystal() {
 
 void PowerUps::TakeShield() {
     ++Constants::useShield;
-    GameManager::Instance()->txtShieldPool.New()->SetInfo(BannerPosition());
+    GameManager::Instance()->txtShieldPool.New()->SetInfo(AnnouncementPosition());
     GamePlayEventListener::instance->SetValueShield();
     craft->shield->SetActive(true);
     After(shieldSeconds_, [this] { craft->DropShield(); });
@@ -130,7 +130,7 @@ void PowerUps::TakeSpeed() {
         }
         speedEnd_ = After(kSpeedTime, &PowerUps::EndSpeed);
     }
-    GameManager::Instance()->txtSpeedPool.New()->SetInfo(BannerPosition());
+    GameManager::Instance()->txtSpeedPool.New()->SetInfo(AnnouncementPosition());
     craft->fireRate /= kFireRateBoost;
     craft->subFireRate /= kFireRateBoost;
     craft->speedAttack *= kBulletSpeedBoost;
@@ -160,12 +160,8 @@ void PowerUps::TakeBomb() {
 }
 
 void PowerUps::TakeHealth() {
-    GameManager::Instance()->txtHPPool.New()->SetInfo(BannerPosition());
+    GameManager::Instance()->txtHPPool.New()->SetInfo(AnnouncementPosition());
     craft->Heal(craft->totalEnergy * kHealthShare);
-}
-
-Vec2 PowerUps::BannerPosition() const {
-    return {craft->Object().Position().x, kBannerHeight};
 }
 
 }  // namespace morvane

@@ -31,7 +31,6 @@ private:
     void EndWeapon();
     void EndSpeed();
     void ShowSpeedBeams(bool shown);
-    Vec2 BannerPosition() const;
 
     float shieldSeconds_ = 0.0f;
     TaskHandle speedEnd_;

@@ -34,7 +34,6 @@ constexpr int kMineLayerSlot = 20;
 constexpr int kOneShooterIn = 5;
 constexpr int kShooter = 1;
 constexpr Vec2 kFiringBox{2.0f, 3.8f};
-constexpr float kFloor = -5.0f;
 
 constexpr float kSecondsToSilence = 2.0f;  // After the end of the flight.
 constexpr float kSecondsToHide = 3.0f;     // After that.
@@ -87,7 +86,7 @@ void EnemyControl::OnUpdate() {
         Constants::IncreaseHit();
         return Object().SetActive(false);
     }
-    if (typeMove == MOVE_DOWN && FallsBelow(Object(), speed, kFloor)) return Object().SetActive(false);
+    if (typeMove == MOVE_DOWN && FallsBelow(Object(), speed, kBelowScreen)) return Object().SetActive(false);
 
     if (randomAttack == kShooter && Time::Now() > nextFire) Shoot();
     if (currentHP <= 0) Die();

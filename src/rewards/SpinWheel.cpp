@@ -28,7 +28,6 @@ constexpr float kAcceleration = 0.04f;
 constexpr float kGentleBraking = 0.015f;
 constexpr float kGentleDegrees = 100.0f;
 
-constexpr float kSectorDegrees = 360.0f / kWheelPrizes.size();
 constexpr float kPointerKick = 22.0f;
 constexpr float kPointerReturn = 0.75f;  // What is left of its swing after a frame.
 
@@ -162,7 +161,7 @@ void SpinWheel::mmmVideoAdsComplete() {
 
 void NodeSpinWheel::OnAnimate() {
     Object().SetLocalRotation(Object().LocalRotation() * kPointerReturn);
-    const int sector = static_cast<int>(std::lround(wheel->LocalRotation() / kSectorDegrees));
+    const int sector = static_cast<int>(std::lround(wheel->LocalRotation() / kWheelSectorDegrees));
     if (std::exchange(sector_, sector) == sector) return;
     Object().SetLocalRotation(kPointerKick);
     Audio::Play("wheel_tick");

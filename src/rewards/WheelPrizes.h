@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "core/Duration.h"
 #include "rewards/Goods.h"
@@ -29,6 +30,8 @@ inline constexpr std::array kWheelPrizes{
     WheelPrize{{}, "SORRY ! GOOD LUCK NEXT TIME !"},
     WheelPrize{{Good::Crystals, 2}, "2 CRYSTALS RECEIVED !", true},
 };
+
+inline constexpr float kWheelSectorDegrees = 360.0f / kWheelPrizes.size();
 
 // The slot that a random value from 0 to 1 wins.
 constexpr int WheelSlotFor(float value) {

@@ -31,10 +31,6 @@ constexpr float kReloadSeconds = 0.4f;
 constexpr float kFarewellSeconds = 4.0f;
 constexpr float kQuietSeconds = 1.0f;
 
-MyPlaneController& Craft() {
-    return *MyPlaneController::instance;
-}
-
 void CeaseFire() {
     Craft().isFire = false;
     Craft().fireRocket = false;

@@ -28,7 +28,6 @@ protected:
 
     // Returns when the craft has flown in. It holds its fire.
     void Enter(Sortie sortie);
-    static MyPlaneController& Craft() { return *MyPlaneController::instance; }
 
     // A small tagged thing on the layer that its tag belongs to, at a distance from the craft.
     static SceneObject& Place(std::string_view tag, Vec2 offset = {});

@@ -69,7 +69,6 @@ protected:
     void Await(const std::function<bool()>& done, std::string_view what, float mostSeconds = 30.0f);
     void Wait(float seconds);
 
-    static MyPlaneController& Craft() { return *MyPlaneController::instance; }
     static std::vector<int> RunningSlots();
 
     // In the order of the scene's tree.

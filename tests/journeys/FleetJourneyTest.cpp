@@ -45,7 +45,7 @@ TEST_P(EveryCraft, WinsARealLevelAtItsLowestAndHighestLevelWithItsRankSkill) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fleet, EveryCraft, testing::Range(1, MyPlaneController::kCraftCount + 1),
+INSTANTIATE_TEST_SUITE_P(Fleet, EveryCraft, testing::Range(1, StoredProgress::kPlaneCount + 1),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -63,7 +63,6 @@ protected:
         game.Frame();
     }
 
-    static MyPlaneController& Craft() { return *MyPlaneController::instance; }
     static GamePlayEventListener& Controller() { return *GamePlayEventListener::instance; }
 
     Driver game;

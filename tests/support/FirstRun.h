@@ -32,7 +32,6 @@ public:
         return TutorialManager::instance && TutorialManager::instance->bgBlack.at(hint)->ActiveInScene();
     }
     static TutorialManager& Script() { return *TutorialManager::instance; }
-    static MyPlaneController& Craft() { return *MyPlaneController::instance; }
 };
 
 }  // namespace morvane

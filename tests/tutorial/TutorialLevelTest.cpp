@@ -27,7 +27,7 @@ protected:
 TEST_F(TutorialLevel, TargetsStopAtTheFirstHintAndEachOneShotIsAStep) {
     game.IdleUntil(Script::kSteering);
     game.Wait(30.0f);
-    EXPECT_FALSE(game.Craft().isFire);
+    EXPECT_FALSE(Craft().isFire);
     EXPECT_TRUE(Driver::IsActive("practiceTarget/target"));
     const Vec2 halted = Target(0).Position();
 
@@ -38,41 +38,41 @@ TEST_F(TutorialLevel, TargetsStopAtTheFirstHintAndEachOneShotIsAStep) {
     EXPECT_EQ(game.Script().step, 2) << "none is hit without steering";
 
     for (std::size_t i = 0; i < 3; ++i) {
-        game.Craft().Object().SetPosition({Target(i).Position().x, -2.5f});
+        Craft().Object().SetPosition({Target(i).Position().x, -2.5f});
         game.WaitUntil([i] { return !Target(i).Active(); }, "a hit", 3.0f);
-        EXPECT_FALSE(game.Craft().isFire);
+        EXPECT_FALSE(Craft().isFire);
     }
     game.Wait(2.0f);
     EXPECT_EQ(game.Script().step, 5);
-    EXPECT_FALSE(game.Craft().isFire);
+    EXPECT_FALSE(Craft().isFire);
 }
 
 TEST_F(TutorialLevel, ATargetShotLateNeitherRepeatsAHintNorSilencesTheFight) {
     AwaitWave(1);
     game.Wait(3.0f);
-    game.Craft().Object().SetPosition({Target(0).Position().x, -2.5f});
+    Craft().Object().SetPosition({Target(0).Position().x, -2.5f});
     game.IdleUntil(Script::kWingman);
     ASSERT_FALSE(Target(0).Active());
-    EXPECT_EQ(game.Craft().level, 4);
+    EXPECT_EQ(Craft().level, 4);
     game.TapWhenReady("hintOk");
 
-    game.Craft().Object().SetPosition({Target(1).Position().x, -2.5f});
+    Craft().Object().SetPosition({Target(1).Position().x, -2.5f});
     game.WaitUntil([] { return Constants::isTutorialPause || !FirstRun::Craft().isFire; }, "the next hint");
     EXPECT_TRUE(FirstRun::Showing(Script::kMissiles));
 }
 
 TEST_F(TutorialLevel, TheBossHintIsAnsweredByItsButtonOrByAWeapon) {
     game.IdleUntil(Script::kBoss);
-    EXPECT_EQ(game.Craft().level, 8);
+    EXPECT_EQ(Craft().level, 8);
     game.Tap("shield");
     EXPECT_TRUE(FirstRun::Showing(Script::kBoss));
     game.Tap("rocket");
     EXPECT_FALSE(FirstRun::Showing(Script::kBoss));
     EXPECT_FALSE(Constants::isTutorialPause);
 
-    EXPECT_FALSE(game.Craft().isFire);
+    EXPECT_FALSE(Craft().isFire);
     game.WaitUntil([] { return Constants::isFire; }, "the boss's attack");
-    EXPECT_TRUE(game.Craft().isFire);
+    EXPECT_TRUE(Craft().isFire);
     EXPECT_TRUE(AISupportController::instance->isAttack);
 }
 
@@ -91,7 +91,7 @@ TEST_F(TutorialLevel, TheWingmansFieldReturnsWhileItsWaveLastsAndHurtsTheSwarm) 
     const auto fieldOn = [] { return AISupportController::instance->skillDestroy->Active(); };
     game.WaitUntil(fieldOn, "the field");
     const double first = Time::Now();
-    game.Craft().isFire = false;
+    Craft().isFire = false;
     const int kills = Constants::totalHit;
     game.Wait(4.9f);
     EXPECT_FALSE(AISupportController::instance->isAttack);
@@ -105,7 +105,7 @@ TEST_F(TutorialLevel, TheWingmansFieldReturnsWhileItsWaveLastsAndHurtsTheSwarm) 
 TEST_F(TutorialLevel, TheCraftCannotBeWornDown) {
     AwaitWave(1);
     for (int hit = 0; hit < 20; ++hit) {
-        game.Craft().energy -= game.Craft().totalEnergy / 10;
+        Craft().energy -= Craft().totalEnergy / 10;
         game.Frame();
     }
     EXPECT_FALSE(Constants::isSaveMe);

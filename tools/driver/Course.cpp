@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/Constants.h"
+#include "core/Fleet.h"
 #include "craft/MyPlaneController.h"
 
 namespace morvane {
@@ -65,11 +66,10 @@ float Danger(Vec2 craft, Vec2 place, float speed, std::span<const Thing> dangers
 // From level 5 the Dark Buster's shell bursts early, and none of its shards flies straight on: to hit what
 // hangs dead ahead, its pilot must close in.
 float FiringHeight(const Thing& enemy) {
-    constexpr int kDarkBuster = 12;
     constexpr int kBurstingLevel = 5;
     constexpr float kShellRange = 2.6f;
     const bool bursts =
-        Constants::currentPlane == kDarkBuster && MyPlaneController::instance->level >= kBurstingLevel;
+        Constants::currentPlane == kDarkBusterCraft && MyPlaneController::instance->level >= kBurstingLevel;
     const float underside = enemy.shape.centre.y - enemy.shape.Extent().y;
     return bursts && enemy.IsBig() ? std::max(kHomeHeight, underside - kShellRange) : kHomeHeight;
 }

@@ -19,7 +19,7 @@ constexpr float kShowTime = 2.0f;
 
 int PopupWinControl::StarsEarned(int starQuests, int questsMet, int revives) {
     switch (starQuests) {
-        case 0: return std::max(1, kMaxStars - revives);
+        case 0: return std::max(1, StoredProgress::kMaxStars - revives);
         case 1: return 1 + (revives <= 1 ? 1 : 0) + questsMet;
         case 2: return 1 + questsMet;
         default: return 0;

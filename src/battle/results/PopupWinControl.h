@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/StoredProgress.h"
 #include "platform/scene/Component.h"
 
 namespace morvane {
@@ -10,9 +11,7 @@ namespace morvane {
 // It ends by playing the state "PopupWinClose" of the Animator on its object.
 class PopupWinControl : public Component {
 public:
-    static constexpr int kMaxStars = 3;
-
-    std::array<Ref<SceneObject>, kMaxStars> star, fxStar;
+    std::array<Ref<SceneObject>, StoredProgress::kMaxStars> star, fxStar;
 
     // `questsMet` counts the star quests that were met for the first time.
     static int StarsEarned(int starQuests, int questsMet, int revives);

@@ -2,8 +2,8 @@
 
 #include "battle/BattleMode.h"
 #include "core/Constants.h"
+#include "core/Fleet.h"
 #include "craft/MyPlaneController.h"
-#include "craft/weapons/WeaponRates.h"
 #include "platform/animation/Rig.h"
 #include "platform/physics/Collider.h"
 

@@ -3,6 +3,7 @@
 
 #include "battle/pools/ObjectPoolerManager.h"
 #include "core/Constants.h"
+#include "core/Fleet.h"
 #include "craft/MyPlaneController.h"
 #include "craft/weapons/Volleys.h"
 #include "craft/weapons/WeaponRates.h"

@@ -11,11 +11,7 @@ namespace morvane {
 inline constexpr std::string_view kLaserWeapon = "Dan3";
 inline constexpr std::string_view kWaveWeapon = "Dan6";
 
-// The crafts whose weapons need more than a table.
-inline constexpr int kBeamCraft = 9;
-inline constexpr int kPhoenixCraft = 11;
-inline constexpr int kDarkBusterCraft = 12;
-// From this level the last two fire one large shot that splits.
+// From this level the Phoenix and the Dark Buster fire one large shot that splits.
 inline constexpr int kSplittingLevel = 5;
 
 // Weapons and looks grow in four stages of two levels each; this is the stage, from 0.

@@ -3,14 +3,9 @@
 #include "enemies/Falling.h"
 
 namespace morvane {
-namespace {
-
-constexpr float kFloor = -5.0f;
-
-}  // namespace
 
 void BigRocket::OnUpdate() {
-    if (FallsBelow(Object(), speed, kFloor)) Object().SetActive(false);
+    if (FallsBelow(Object(), speed, kBelowScreen)) Object().SetActive(false);
 }
 
 }  // namespace morvane

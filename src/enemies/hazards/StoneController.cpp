@@ -18,7 +18,6 @@ namespace {
 constexpr std::array kScales{0.3f, 0.45f, 0.6f};
 constexpr int kLargest = 3;
 constexpr CoinRange kCoins{3, 8};
-constexpr float kFloor = -5.0f;
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void StoneController::OnEnable() {
 void StoneController::OnUpdate() {
     if (Constants::isGamePaused) return;
     WatchAreaSkill();
-    if (FallsBelow(Object(), speed, kFloor)) return Object().SetActive(false);
+    if (FallsBelow(Object(), speed, kBelowScreen)) return Object().SetActive(false);
     if (GameManager::isDestroyAll) currentHP = 0;
     if (currentHP <= 0) Die();
 }

@@ -9,6 +9,9 @@ namespace morvane {
 
 // The animators of a craft and its two escorts, which always act together.
 struct Formation {
+    // How long the flash of an upgrade lasts.
+    static constexpr float kFlashSeconds = 0.45f;
+
     std::array<Ref<Animator>, 3> animators;
 
     void Play(std::string_view state) const {

@@ -11,9 +11,10 @@ namespace morvane {
 void NewPlanePromotion::OnEnable() {
     if (!phoenixPlaneBanner || !DarkBusterPlaneBanner) return ClickClose();
     const bool phoenixFirst = Random::Range(0, 101) < 50;
-    for (const int craft : {phoenixFirst ? kPhoenix : kDarkBuster, phoenixFirst ? kDarkBuster : kPhoenix}) {
+    for (const int craft :
+         {phoenixFirst ? kPhoenixCraft : kDarkBusterCraft, phoenixFirst ? kDarkBusterCraft : kPhoenixCraft}) {
         if (Constants::GetLockPlane(craft - 1) != 0) continue;
-        renderer->sprite = craft == kPhoenix ? phoenixPlaneBanner : DarkBusterPlaneBanner;
+        renderer->sprite = craft == kPhoenixCraft ? phoenixPlaneBanner : DarkBusterPlaneBanner;
         showingPlaneId = craft;
         return;
     }

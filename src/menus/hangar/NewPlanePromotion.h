@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Fleet.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
@@ -10,12 +11,9 @@ class Image;
 // A banner for whichever of the two finest craft the player still lacks.
 class NewPlanePromotion final : public Component {
 public:
-    static constexpr int kPhoenix = 11;
-    static constexpr int kDarkBuster = 12;
-
     Ref<Image> renderer;
     Sprite phoenixPlaneBanner, DarkBusterPlaneBanner;
-    int showingPlaneId = kPhoenix;
+    int showingPlaneId = kPhoenixCraft;
 
     // Takes the carousel to that craft.
     void GotoPlane();

@@ -5,6 +5,7 @@
 #include "core/tables/NearestRow.h"
 #include "menus/CurrentCraft.h"
 #include "menus/MenuEventListener.h"
+#include "menus/hangar/Formation.h"
 #include "menus/hangar/IndexPlaneUpdate.h"
 #include "menus/hangar/UpgradeAnimDisplay.h"
 #include "online/ParaSocial.h"
@@ -19,7 +20,6 @@ namespace morvane {
 namespace {
 
 constexpr float kBlockSeconds = 3.0f;
-constexpr float kFlashSeconds = 0.45f;
 // Where a craft with two stages enters its second.
 constexpr int kGrownLevel = 4;
 
@@ -125,7 +125,7 @@ Task UIUpgradeControl::ChangeUgrade() {
         if (currentLevel >= kGrownLevel) {
             for (Rig* rig : Rigs()) rig->Play(updateAnim);
         }
-        co_await Seconds(kFlashSeconds);
+        co_await Seconds(Formation::kFlashSeconds);
         LoopStage();
     }
     IndexPlaneUpdate::instance->SetInfoIndex();

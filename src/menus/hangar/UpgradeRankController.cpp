@@ -1,6 +1,7 @@
 #include "menus/hangar/UpgradeRankController.h"
 
 #include "core/Constants.h"
+#include "core/Fleet.h"
 #include "core/tables/NearestRow.h"
 #include "menus/CurrentCraft.h"
 #include "menus/MenuEventListener.h"
@@ -14,8 +15,6 @@
 
 namespace morvane {
 namespace {
-
-constexpr std::string_view kRankLetters = "DCBAS";
 
 bool IsAtTopRank() {
     return CurrentCraft::IsOwned() && CurrentCraft::Rank() >= Constants::kMaxRank;

@@ -1,15 +1,11 @@
 #include "online/lobby/PlayerItemControl.h"
 
+#include "core/Fleet.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
 namespace morvane {
-namespace {
-
-constexpr std::string_view kRankLetters = "DCBAS";
-
-}  // namespace
 
 void PlayerItemControl::initData(int /*position*/) {
     const bool taken = IsLocal() || !data->userid.empty();

@@ -4,9 +4,9 @@
 #include "online/KESHServerVandrel.h"
 #include "online/leaderboard/LbSceneItems.h"
 #include "online/social/Profile.h"
-#include "scenes/gameplay/interface/Entrances.h"
 #include "scenes/leaderboard/IdentityPickers.h"
 #include "scenes/online/MatchRows.h"
+#include "scenes/shared/Entrances.h"
 
 namespace morvane::scenes {
 namespace {

@@ -6,7 +6,6 @@ namespace morvane::scenes {
 namespace {
 
 constexpr Vec2 kEscortAt{136, -96};
-constexpr float kFlashSeconds = 0.45f;
 constexpr int kMostStages = 4;
 
 std::string StageName(int stage) {
@@ -24,14 +23,14 @@ void AddStages(Animator& animator, int stages) {
         animator.AddState(name, [name](SceneObject& object) { object.Get<Rig>().Loop(name); })
             .AddState(flash, Playing(flash))
             .AddTransition({.from = name, .to = flash, .ifSet = "isReturn", .trigger = "upgrade"})
-            .AddTransition({.from = flash, .to = name, .after = kFlashSeconds});
+            .AddTransition({.from = flash, .to = name, .after = Formation::kFlashSeconds});
         if (stage == stages) break;
 
         const std::string growth = fmt::format("{}-{}", stage, stage + 1);
         animator.AddState(growth, Playing(growth))
             .AddTransition({.from = name, .to = growth, .ifSet = "isUpgrade"})
             .AddTransition({.from = name, .to = growth, .trigger = "upgrade"})
-            .AddTransition({.from = growth, .to = StageName(stage + 1), .after = kFlashSeconds});
+            .AddTransition({.from = growth, .to = StageName(stage + 1), .after = Formation::kFlashSeconds});
     }
 }
 
@@ -77,13 +76,6 @@ std::vector<Ref<SceneObject>> AddRankBadges(SceneObject& parent, Vec2 at, float 
             skin::Icon(parent, fmt::format("rank{}", rank), fmt::format("icons/rank_{}", rank), at, side)));
     }
     return badges;
-}
-
-std::vector<Sprite> CraftCards() {
-    std::vector<Sprite> cards;
-    for (int craft = 1; craft <= Constants::kPlaneCount; ++craft)
-        cards.emplace_back(fmt::format("fleet/card{}", craft));
-    return cards;
 }
 
 void AddStatName(SceneObject& parent, std::size_t stat, Vec2 left) {

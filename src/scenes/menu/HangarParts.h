@@ -29,7 +29,6 @@ void AddHangarPad(SceneObject& parent, Vec2 at);
 std::vector<Ref<SceneObject>> AddCraftPortraits(SceneObject& parent, Vec2 at, float scale);
 // The five rank badges, all hidden.
 std::vector<Ref<SceneObject>> AddRankBadges(SceneObject& parent, Vec2 at, float side);
-std::vector<Sprite> CraftCards();
 
 // Attack, defence or HP: its icon at `left`, and its name beside that.
 void AddStatName(SceneObject& parent, std::size_t stat, Vec2 left);

@@ -2,6 +2,7 @@
 
 #include "battle/effects/SoundCue.h"
 #include "core/Constants.h"
+#include "core/Fleet.h"
 #include "menus/hangar/IndexPlane.h"
 #include "menus/hangar/NewPlanePromotion.h"
 #include "menus/hangar/PlaneDetailControl.h"
@@ -10,6 +11,7 @@
 #include "menus/hangar/ShowPlaneAnim.h"
 #include "scenes/menu/HangarParts.h"
 #include "scenes/menu/MenuStage.h"
+#include "scenes/shared/FleetPictures.h"
 #include "ui/effects/EffEntrances.h"
 
 namespace morvane::scenes {
@@ -19,7 +21,7 @@ constexpr Vec2 kCraftAt{0, 66};
 // Hints at the finest craft only once the player has found their feet.
 constexpr int kPromotionFromLevel = 8;
 
-void PopsIn(SceneObject& object, float fromScale) {
+void Bounces(SceneObject& object, float fromScale) {
     auto& pop = object.Add<EffImgScale>();
     pop.mScaleFrom = fromScale;
     pop.mTimeAni = 0.3f;
@@ -56,7 +58,7 @@ void AddCarousel(MenuEventListener& menu, SceneObject& canvas) {
 void AddNameAndRank(MenuEventListener& menu, SceneObject& canvas) {
     SceneObject& plate = skin::Picture(canvas, "namePlate", "ui/title_bar", {0, 312}, {324, 48}).Object();
     menu.txtNamePlane = skin::Label(plate, "NamePlane", "", {0, 1}, {.size = 27, .width = 264});
-    PopsIn(menu.txtNamePlane->Object(), 0.7f);
+    Bounces(menu.txtNamePlane->Object(), 0.7f);
 
     Button& button = skin::Pressable(skin::Picture(canvas, "btnRank", "ui/row", {0, 258}, {220, 52}));
     button.clicked.Connect(&menu, &MenuEventListener::ClickUpRank);
@@ -75,7 +77,7 @@ void AddNameAndRank(MenuEventListener& menu, SceneObject& canvas) {
 
 void AddLock(MenuEventListener& menu, SceneObject& canvas) {
     menu.lockPlane = skin::Icon(canvas, "lockPlane", "ui/lock", kCraftAt + Vec2(0, 14), 72).Object();
-    PopsIn(*menu.lockPlane, 1.8f);
+    Bounces(*menu.lockPlane, 1.8f);
     menu.fxUnlock = skin::Burst(canvas, "fxUnlock", "reward_burst", kCraftAt);
     menu.fxUnlock->Add<SoundCue>("unlock");
 
@@ -148,7 +150,7 @@ void AddPromotion(SceneObject& canvas) {
     skin::Icon(close, "glyph", "ui/close", {}, 20);
     close.Add<Button>().clicked.Connect(&promotion, &NewPlanePromotion::ClickClose);
     banner.Object().SetActive(Constants::GetLevelCompleted() >= kPromotionFromLevel &&
-                              (lacks(NewPlanePromotion::kPhoenix) || lacks(NewPlanePromotion::kDarkBuster)));
+                              (lacks(kPhoenixCraft) || lacks(kDarkBusterCraft)));
 }
 
 }  // namespace

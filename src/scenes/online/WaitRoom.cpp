@@ -1,9 +1,10 @@
 #include "core/Constants.h"
 #include "online/lobby/WaitControl.h"
 #include "platform/animation/Animator.h"
-#include "scenes/gameplay/interface/Entrances.h"
 #include "scenes/online/LobbyViews.h"
 #include "scenes/online/MatchRows.h"
+#include "scenes/shared/Entrances.h"
+#include "scenes/shared/FleetPictures.h"
 #include "scenes/tutorial/Translated.h"
 #include "ui/effects/EffLoops.h"
 #include "ui/effects/RotateObj.h"
@@ -42,8 +43,7 @@ void AddPilot(PlayerItemControl& seat, Vec2 plateSize) {
 
 void AddCraft(PlayerItemControl& seat) {
     SceneObject& details = *seat.details;
-    for (int craft = 1; craft <= Constants::kPlaneCount; ++craft)
-        seat.spPlane.emplace_back(fmt::format("fleet/craft{}", craft));
+    seat.spPlane = CraftPictures();
     seat.plane = skin::Icon(details, "plane", seat.spPlane[0], {170, 0}, 68);
     seat.planename = skin::Label(details, "planename", "", {130, 14},
                                  {.size = 18, .color = skin::kCyan, .align = Align::Right, .width = 110});

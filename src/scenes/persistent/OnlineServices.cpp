@@ -6,6 +6,7 @@
 #include "online/social/DataSocial.h"
 #include "online/social/SharePanels.h"
 #include "rewards/PopupRewardEnough.h"
+#include "scenes/shared/FleetPictures.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
@@ -28,8 +29,7 @@ void AddLeaderboardClient(SceneObject& root) {
 void AddSocialData(SceneObject& root) {
     auto& data = root.AddChild("DataSocial").Add<DataSocial>();
     data.imgRank = {"icons/medal_0", "icons/medal_1", "icons/medal_2"};
-    for (int craft = 1; craft <= Constants::kPlaneCount; ++craft)
-        data.imagePlane.emplace_back(fmt::format("fleet/craft{}", craft));
+    data.imagePlane = CraftPictures();
 }
 
 void AddNotEnoughPanel(SocialController& hub) {

@@ -3,11 +3,11 @@
 #include "platform/animation/Rig.h"
 #include "rewards/cards/BoxController.h"
 #include "rewards/cards/ChestReveal.h"
-#include "scenes/gameplay/interface/Entrances.h"
-#include "scenes/menu/HangarParts.h"
 #include "scenes/menu/MenuStage.h"
 #include "scenes/rewards/RewardLooks.h"
 #include "scenes/rewards/RewardPanels.h"
+#include "scenes/shared/Entrances.h"
+#include "scenes/shared/FleetPictures.h"
 #include "scenes/tutorial/Translated.h"
 #include "ui/Modal.h"
 

@@ -2,10 +2,10 @@
 
 #include "platform/animation/Tween.h"
 #include "rewards/cards/MarketController.h"
-#include "scenes/menu/HangarParts.h"
 #include "scenes/menu/MenuStage.h"
 #include "scenes/rewards/RewardLooks.h"
 #include "scenes/rewards/RewardPanels.h"
+#include "scenes/shared/FleetPictures.h"
 
 namespace morvane::scenes {
 namespace {

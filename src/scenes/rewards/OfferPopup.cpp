@@ -5,6 +5,7 @@
 #include "rewards/offers/ScrollSnapRectOffer.h"
 #include "rewards/offers/UIPopupOfferController.h"
 #include "scenes/rewards/RewardLooks.h"
+#include "scenes/shared/FleetPictures.h"
 
 namespace morvane::scenes {
 namespace {

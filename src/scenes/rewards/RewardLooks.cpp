@@ -1,7 +1,7 @@
 #include "scenes/rewards/RewardLooks.h"
 
-#include "core/StoredProgress.h"
 #include "platform/animation/Tween.h"
+#include "scenes/shared/FleetPictures.h"
 
 namespace morvane::scenes {
 
@@ -14,17 +14,11 @@ Sprite PictureOf(const Goods& goods) {
         case Good::Crews: return "ui/crew";
         case Good::Shields: return "ui/shield";
         case Good::DoubleGold: return "ui/double_gold";
-        case Good::Cards: return fmt::format("fleet/card{}", goods.craft + 1);
-        case Good::Craft: return fmt::format("fleet/craft{}", goods.craft + 1);
+        case Good::Cards: return CraftCard(goods.craft);
+        case Good::Craft: return CraftPicture(goods.craft);
         case Good::Nothing: break;
     }
     return "icons/nothing";
-}
-
-std::vector<Sprite> CraftPictures() {
-    std::vector<Sprite> pictures(StoredProgress::kPlaneCount);
-    for (int craft = 0; Sprite & picture : pictures) picture = PictureOf({Good::Craft, 1, craft++});
-    return pictures;
 }
 
 Image& AddGlow(SceneObject& parent, Vec2 at, float side, Color color) {

@@ -8,8 +8,6 @@ namespace morvane::scenes {
 
 // The small icon of one piece of the goods.
 Sprite PictureOf(const Goods& goods);
-// By craft index.
-std::vector<Sprite> CraftPictures();
 
 // A soft light, for behind something precious.
 Image& AddGlow(SceneObject& parent, Vec2 at, float side, Color color);

@@ -12,8 +12,6 @@
 namespace morvane::scenes {
 namespace {
 
-constexpr float kSectorDegrees = 360.0f / kWheelPrizes.size();
-
 // Repeats the countdown of the menu's wheel button, which the page covers.
 class NextTurn final : public Component {
 public:
@@ -38,7 +36,7 @@ void AddPrizes(SpinWheel& wheel) {
                         {0, -42}, {.size = 21, .width = 50});
         }
         wheel.groupItem.emplace_back(slot);
-        angle += kSectorDegrees;
+        angle += kWheelSectorDegrees;
     }
 }
 

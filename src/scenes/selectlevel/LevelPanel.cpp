@@ -2,8 +2,9 @@
 
 #include "menus/SelectLevelControl.h"
 #include "menus/map/LevelInfo.h"
-#include "scenes/menu/HangarParts.h"
 #include "scenes/selectlevel/SelectLevelScene.h"
+#include "scenes/shared/FleetPictures.h"
+#include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
 namespace {

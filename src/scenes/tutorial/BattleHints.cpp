@@ -4,7 +4,7 @@
 
 #include "battle/GamePlayEventListener.h"
 #include "battle/effects/SoundCue.h"
-#include "scenes/gameplay/interface/Entrances.h"
+#include "scenes/shared/Entrances.h"
 #include "scenes/tutorial/Guide.h"
 #include "scenes/tutorial/Translated.h"
 #include "tutorial/HintHand.h"

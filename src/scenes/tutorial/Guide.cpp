@@ -4,7 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Rig.h"
 #include "platform/animation/Tween.h"
-#include "scenes/gameplay/interface/Entrances.h"
+#include "scenes/shared/Entrances.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {

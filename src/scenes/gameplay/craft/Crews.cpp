@@ -5,9 +5,9 @@
 #include "battle/BattleLayers.h"
 #include "battle/GamePlayEventListener.h"
 #include "battle/ListTag.h"
+#include "core/Fleet.h"
 #include "craft/MyPlaneController.h"
 #include "craft/SubPlane1Control.h"
-#include "craft/weapons/WeaponRates.h"
 #include "platform/animation/Rig.h"
 #include "platform/render/Particles.h"
 #include "scenes/gameplay/craft/Fittings.h"
@@ -56,7 +56,7 @@ SubPlane1Control& AddDrone(SceneObject& crew, int kind, Gun station) {
 }  // namespace
 
 void AddCrews(SceneObject& craft, GamePlayEventListener& controller) {
-    for (int kind = 1; kind <= MyPlaneController::kCraftCount; ++kind) {
+    for (int kind = 1; kind <= StoredProgress::kPlaneCount; ++kind) {
         SceneObject& crew = craft.AddChild(fmt::format("supportPlane{}", kind));
         crew.SetActive(false);
         controller.supportPlane.emplace_back(crew);

@@ -7,7 +7,7 @@
 #include "battle/effects/SoundCue.h"
 #include "battle/results/QuestController.h"
 #include "platform/animation/Rig.h"
-#include "scenes/gameplay/interface/Entrances.h"
+#include "scenes/shared/Entrances.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {

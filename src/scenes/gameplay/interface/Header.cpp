@@ -4,7 +4,7 @@
 #include "battle/GamePlayEventListener.h"
 #include "battle/UITextControl.h"
 #include "battle/pools/GameManager.h"
-#include "scenes/gameplay/interface/Entrances.h"
+#include "scenes/shared/Entrances.h"
 #include "ui/effects/EffLoops.h"
 #include "ui/skin/Skin.h"
 

@@ -17,9 +17,10 @@
 #include "platform/animation/Rig.h"
 #include "platform/animation/Tween.h"
 #include "platform/widgets/Slider.h"
-#include "scenes/gameplay/interface/Entrances.h"
 #include "scenes/gameplay/interface/RatingPrompt.h"
 #include "scenes/gameplay/interface/RetryCost.h"
+#include "scenes/shared/Entrances.h"
+#include "scenes/shared/FleetPictures.h"
 #include "ui/effects/EffEntrances.h"
 #include "ui/effects/EffLoops.h"
 #include "ui/effects/EffPaths.h"
@@ -139,9 +140,7 @@ void AddCard(WinControl& result, SceneObject& frame) {
     result.txtNumberCard =
         skin::Label(card, "txtNumberCard", "", {125, 0}, {.size = 38, .align = Align::Left});
     result.card = skin::Hidden(card);
-    for (int craft = 1; craft <= MyPlaneController::kCraftCount; ++craft) {
-        result.listSpriteCard.emplace_back(fmt::format("fleet/card{}", craft));
-    }
+    result.listSpriteCard = CraftCards();
 }
 
 SceneObject& AddWinScreen(BattleStage& stage) {

@@ -1,4 +1,4 @@
-#include "scenes/gameplay/interface/Entrances.h"
+#include "scenes/shared/Entrances.h"
 
 #include "battle/effects/DestroyObject.h"
 #include "platform/animation/Animator.h"
