@@ -2,9 +2,9 @@
 
 #include "battle/BattleLayers.h"
 #include "battle/ListTag.h"
-#include "battle/MapControll.h"
 #include "core/Constants.h"
 #include "core/tables/LoadJsonUpgradeItem.h"
+#include "driver/Sortie.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -33,8 +33,7 @@ void CraftTest::Enter(Sortie sortie) {
     Constants::SetLevelRankPlane(sortie.craft - 1, sortie.rank);
     Scenes::Load("GamePlay");
     Frames();
-    MapControll::instance->waveManager->SetActive(false);
-    MapControll::instance->waveManagerNew->SetActive(false);
+    StopWaves();
     for (int frame = 0; frame < 200 && !Craft().isFirstMove; ++frame) Frames();
     ASSERT_TRUE(Craft().isFirstMove);
     Craft().isFire = false;

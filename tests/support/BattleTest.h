@@ -8,6 +8,7 @@
 #include "core/tables/LoadJsonQuest.h"
 #include "craft/MyPlaneController.h"
 #include "driver/Driver.h"
+#include "driver/Sortie.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Settings.h"
 
@@ -35,11 +36,6 @@ protected:
         Constants::currentLevel = level;
         Scenes::Load("GamePlay");
         game.Frame();
-    }
-
-    static void StopWaves() {
-        MapControll::instance->waveManager->SetActive(false);
-        MapControll::instance->waveManagerNew->SetActive(false);
     }
 
     void Win() {

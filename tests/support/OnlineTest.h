@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/MapControll.h"
+#include "driver/Sortie.h"
 #include "online/OnlineManager.h"
 #include "online/PlayonlineControl.h"
 #include "platform/storage/Files.h"
@@ -34,8 +34,7 @@ protected:
     // Returns when the match clock has begun to run, in a battle whose waves never come.
     void AwaitMatchStart() {
         game.Until("GamePlay", 90.0f);
-        MapControll::instance->waveManager->SetActive(false);
-        MapControll::instance->waveManagerNew->SetActive(false);
+        StopWaves();
         game.WaitUntil([] { return PlayonlineControl::Instance->isStart; }, "the match");
     }
 

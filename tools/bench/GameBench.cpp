@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "battle/MapControll.h"
 #include "bench/Meter.h"
 #include "core/Constants.h"
 #include "craft/MyPlaneController.h"
@@ -55,8 +54,7 @@ BENCHMARK(BattleLoad)->Unit(benchmark::kMillisecond);
 void SteadyShooting(benchmark::State& state) {
     Driver game;
     BestOf(state.range(0), 2).Enter(game);
-    MapControll::instance->waveManager->SetActive(false);
-    MapControll::instance->waveManagerNew->SetActive(false);
+    StopWaves();
     game.Wait(60.0f);
     if (!Constants::isFire) state.SkipWithError("the craft isn't firing");
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/MapControll.h"
 #include "core/Constants.h"
 #include "core/tables/LoadJsonQuest.h"
 #include "craft/MyPlaneController.h"
@@ -47,6 +48,11 @@ void Sortie::Enter(Driver& driver) const {
     LoadJsonQuest::instance->LoadJsonDataQuest(fmt::format("QuestLevel{}", Constants::levelLose));
     Scenes::Load("GamePlay");
     driver.Frame();
+}
+
+void StopWaves() {
+    MapControll::instance->waveManager->SetActive(false);
+    MapControll::instance->waveManagerNew->SetActive(false);
 }
 
 std::string BattleReport::ToJson() const {

@@ -23,6 +23,9 @@ struct Sortie {
     void Enter(Driver& driver) const;
 };
 
+// Keeps the waves of the battle that is loaded from coming.
+void StopWaves();
+
 struct BattleReport {
     std::string result;  // "won", "lost" or "timeout"
     double seconds = 0.0;
