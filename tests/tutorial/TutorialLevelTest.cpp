@@ -57,7 +57,7 @@ TEST_F(TutorialLevel, ATargetShotLateNeitherRepeatsAHintNorSilencesTheFight) {
     game.TapWhenReady("hintOk");
 
     Craft().Object().SetPosition({Target(1).Position().x, -2.5f});
-    game.WaitUntil([] { return Constants::isTutorialPause || !FirstRun::Craft().isFire; }, "the next hint");
+    game.WaitUntil([] { return Constants::isTutorialPause || !Craft().isFire; }, "the next hint");
     EXPECT_TRUE(FirstRun::Showing(Script::kMissiles));
 }
 
