@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/Resources.h"
+#include "rewards/bonus/BonusItemTemplate.h"
 
 namespace morvane {
 namespace {
@@ -175,6 +176,24 @@ TEST(BoosterTables, HaveFiveLevelsThatEachCostMoreAndDoMore) {
     check("ItemMissile", &LoadJsonUpgradeItem::Missile::attack);
     check("ItemShield", &LoadJsonUpgradeItem::Shield::defend);
     check("ItemSupport", &LoadJsonUpgradeItem::Support::attack);
+}
+
+TEST(RewardTables, HaveARowForEachDayAndAskOnlyForWhatIsCounted) {
+    const auto week = Load<std::vector<BonusItemTemplate>>("Json/DailyBonus");
+    EXPECT_THAT(week, SizeIs(7));
+    for (int day = 0; const BonusItemTemplate& bonus : week) {
+        EXPECT_EQ(bonus.day, ++day);
+        EXPECT_NE(Json::Write(bonus.options.at(0)), Json::Write(BonusOption()))
+            << "day " << day << " pays nothing";
+    }
+    for (const auto& mission : Load<std::vector<DailyMissionTemplate>>("Json/DailyMission")) {
+        EXPECT_THAT(mission.type, Between(0, static_cast<int>(DailyMissionType::OpenOnlineGift)));
+        EXPECT_GT(mission.number, 0) << mission.description;
+    }
+    EXPECT_THAT(Load<std::vector<DailyMissionRewardTempalte>>("Json/DailyMissionReward"), SizeIs(4));
+    for (const Archievement& achievement : Load<ArchievementList>("Json/Archievement").archiement) {
+        EXPECT_TRUE(achievement.require > 0 && achievement.reward > 0) << achievement.name;
+    }
 }
 
 // The tables of one language's folder.

@@ -25,10 +25,9 @@ struct Rival {
     float craft;  // from 0, the weakest of the tier, to 1
 };
 
-// A third are easy to beat and a third are hard, wherever in its tier the player's craft lies.
-constexpr std::array<Rival, 6> kRivals{
-    {{-3, 0}, {-2.2f, 0.1f}, {-0.4f, 0.4f}, {0.4f, 0.7f}, {0.8f, 0.95f}, {1, 1}}};
-constexpr float kCraftScatter = 0.1f;
+// A third are easy to beat and half are hard, wherever in its tier the player's craft lies.
+constexpr std::array<Rival, 6> kRivals{{{-3, 0}, {-2.6f, 0}, {0, 0.65f}, {0.6f, 1}, {0.8f, 1}, {1, 1}}};
+constexpr float kCraftScatter = 0.08f;
 
 struct Venue {
     int map;
