@@ -11,7 +11,7 @@ protected:
     static constexpr int kDarkBuster = 11;
 
     static PopupOfferController& Offers() { return *PopupOfferController::instance; }
-    static float Duration() { return Offers().levelOffer.at(PackDark1::PACK_ID)->time; }
+    static float Duration() { return Offers().levelOffer.at(DARK1)->time; }
 
     // Whether an offer comes up.
     bool LoseWith(int gold, int level) {
@@ -66,7 +66,7 @@ TEST_F(OfferJourneyTest, AnOfferThatRunsOutCannotBeBoughtAndTheOtherKeepsItsOwnT
     // Nor does the next result screen bring back an offer that ran out during the battle.
     Clock::Advance(Duration());
     EXPECT_FALSE(LoseWith(900000, 46));
-    EXPECT_EQ(PopupOfferController::GetOfferActived(PackDark1::PACK_ID), OFFER_STATE::ACTIVED);
+    EXPECT_EQ(PopupOfferController::GetOfferActived(DARK1), OFFER_STATE::ACTIVED);
 }
 
 TEST_F(OfferJourneyTest, TheBuyButtonFollowsThePage) {
