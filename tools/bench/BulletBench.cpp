@@ -88,10 +88,10 @@ void MovingBullets(benchmark::State& state) {
     Meter meter;
     hits = 0;
     for ([[maybe_unused]] auto each : state) meter.Measure(frame);
-    state.counters["allocations"] = meter.AllocationsEach();
+    state.counters["allocations"] = static_cast<double>(meter.Allocations());
     state.counters["hits"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(MovingBullets)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MovingBullets)->Arg(2'000)->Arg(10'000)->Iterations(1'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvane

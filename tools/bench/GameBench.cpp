@@ -16,7 +16,7 @@ namespace morvane {
 namespace {
 
 constexpr double kMegabyte = 1 << 20;
-constexpr float kLongestBattle = 400.0f;
+constexpr float kLongestBattle = 1500.0f;
 constexpr int kPlentyOfItems = 99;
 
 // Hides the log from the table of results.
@@ -46,7 +46,7 @@ void BattleLoad(benchmark::State& state) {
     sortie.Equip(game);
     Meter meter;
     for ([[maybe_unused]] auto each : state) meter.Measure([&] { sortie.Enter(game); });
-    state.counters["slowest_ms"] = meter.Milliseconds(1.0);
+    state.counters["slowest_us"] = meter.Microseconds(1.0);
 }
 BENCHMARK(BattleLoad)->Unit(benchmark::kMillisecond);
 
@@ -56,12 +56,12 @@ void SteadyShooting(benchmark::State& state) {
     BestOf(state.range(0), 2).Enter(game);
     StopWaves();
     game.Wait(60.0f);
-    if (!Constants::isFire) state.SkipWithError("the craft isn't firing");
+    if (!MyPlaneController::instance->isFire) state.SkipWithError("the craft isn't firing");
 
     Meter meter;
     game.runFrame = [&](Engine& engine) { meter.Measure([&] { engine.Frame(); }); };
     for ([[maybe_unused]] auto each : state) game.Frame();
-    state.counters["allocations"] = meter.AllocationsEach();
+    state.counters["allocations"] = static_cast<double>(meter.Allocations());
 }
 BENCHMARK(SteadyShooting)
     ->DenseRange(1, Constants::kPlaneCount)
@@ -72,10 +72,9 @@ BENCHMARK(SteadyShooting)
 void HeaviestFight(benchmark::State& state) {
     Driver game;
     const Sortie sortie = BestOf(state.range(0), Constants::kLevelCount);
-    sortie.Equip(game);
-    Constants::SetRocket(kPlentyOfItems);
-    Constants::SetSupport(kPlentyOfItems);
     sortie.Enter(game);
+    Constants::totalRocketClick = kPlentyOfItems;
+    Constants::totalSupportClick = kPlentyOfItems;
 
     Meter meter;
     Renderer::Cost most;
@@ -96,11 +95,12 @@ void HeaviestFight(benchmark::State& state) {
             }
         }
     }
-    state.counters["median_ms"] = meter.Milliseconds(0.5);
-    state.counters["p99_ms"] = meter.Milliseconds(0.99);
-    state.counters["slowest_ms"] = meter.Milliseconds(1.0);
-    state.counters["allocations"] = meter.AllocationsEach();
-    state.counters["items"] = 2 * kPlentyOfItems - Constants::GetRocket() - Constants::GetSupport();
+    if (!Constants::won) state.SkipWithError("the fight never ended");
+    state.counters["median_us"] = meter.Microseconds(0.5);
+    state.counters["p99_us"] = meter.Microseconds(0.99);
+    state.counters["slowest_us"] = meter.Microseconds(1.0);
+    state.counters["allocations"] = static_cast<double>(meter.Allocations());
+    state.counters["items"] = 2 * kPlentyOfItems - Constants::totalRocketClick - Constants::totalSupportClick;
     state.counters["draw_calls"] = most.drawCalls;
     state.counters["texture_mb"] = static_cast<double>(most.textureBytes) / kMegabyte;
 }

@@ -39,14 +39,10 @@ std::size_t HeapBytes() {
     return heap.uordblks + heap.hblkhd;
 }
 
-double Meter::Milliseconds(double percentile) const {
+double Meter::Microseconds(double percentile) const {
     std::vector<double> sorted = seconds_;
     std::ranges::sort(sorted);
-    return 1e3 * sorted.at(static_cast<std::size_t>(percentile * static_cast<double>(sorted.size() - 1)));
-}
-
-double Meter::AllocationsEach() const {
-    return static_cast<double>(allocations_) / static_cast<double>(seconds_.size());
+    return 1e6 * sorted.at(static_cast<std::size_t>(percentile * static_cast<double>(sorted.size() - 1)));
 }
 
 double Meter::ThreadSeconds() {

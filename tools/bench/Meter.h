@@ -25,8 +25,8 @@ public:
     }
 
     // 0.5 is the median and 1 the slowest.
-    double Milliseconds(double percentile) const;
-    double AllocationsEach() const;
+    double Microseconds(double percentile) const;
+    std::int64_t Allocations() const { return allocations_; }
 
 private:
     static double ThreadSeconds();

@@ -1,12 +1,14 @@
 #include "platform/physics/Physics.h"
 
 #include <array>
+#include <bit>
 #include <limits>
 #include <tuple>
 #include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
+#include "platform/physics/Sieve.h"
 
 namespace morvane {
 namespace {
@@ -17,24 +19,18 @@ struct Placed {
     Collider* collider;
 };
 
-// The upright box around a shape, kept apart so that the search runs through little memory.
-struct Bounds {
-    Vec2 centre;
-    Vec2 extent;
-};
-
 struct Layer {
     Roster<Collider> colliders;
     std::vector<Placed> placed;
-    std::vector<Bounds> bounds;
+    std::vector<Sieve::Cells> cells;  // apart, so that the search runs through little memory
 
     void Place() {
         placed.clear();
-        bounds.clear();
+        cells.clear();
         colliders.ForEach([this](Collider& collider) {
             const Shape shape = collider.WorldShape();
             placed.push_back({shape, &collider});
-            bounds.push_back({shape.centre, shape.Extent()});
+            cells.emplace_back(shape);
         });
     }
 };
@@ -53,6 +49,11 @@ State& state = PerRun<State>();
 // This step's touching pairs, against the last step's.
 class Physics::Contacts {
 public:
+    Contacts() {
+        now_.reserve(kRoomForPairs);
+        before_.reserve(kRoomForPairs);
+    }
+
     void Find() {
         std::swap(now_, before_);
         now_.clear();
@@ -85,6 +86,9 @@ public:
 private:
     using Hook = void (Component::*)(Collider&);
 
+    // More than any battle has at once, so that none allocates for its contacts.
+    static constexpr std::size_t kRoomForPairs = 512;
+
     struct Side {
         Ref<Collider> collider;
         std::uint64_t life;
@@ -103,20 +107,23 @@ private:
     };
 
     void FindBetween(const Layer& few, const Layer& many) {
-        for (std::size_t i = 0; i < few.bounds.size(); ++i) {
-            const Bounds box = few.bounds[i];
-            for (std::size_t j = &few == &many ? i + 1 : 0, count = many.bounds.size(); j < count; ++j) {
-                // One rarely taken branch is much cheaper than two that can't be predicted.
-                const Vec2 gap =
-                    glm::abs(many.bounds[j].centre - box.centre) - many.bounds[j].extent - box.extent;
-                if (std::max(gap.x, gap.y) <= 0.0f) [[unlikely]]
-                    Consider(few.placed[i], many.placed[j]);
+        for (std::size_t first = 0; first < few.cells.size(); first += Sieve::kMostShapes) {
+            const std::size_t count = std::min(Sieve::kMostShapes, few.cells.size() - first);
+            const Sieve sieve(std::span(few.cells).subspan(first, count));
+            for (std::size_t j = 0; j < many.cells.size(); ++j) {
+                for (std::uint64_t near = sieve.Near(many.cells[j]); near != 0; near &= near - 1) {
+                    const std::size_t i = first + static_cast<std::size_t>(std::countr_zero(near));
+                    if (&few != &many || i < j) Consider(few.placed[i], many.placed[j]);
+                }
             }
         }
     }
 
     void Consider(const Placed& a, const Placed& b) {
-        if (&a.collider->Object() == &b.collider->Object() || !a.shape.Overlaps(b.shape)) return;
+        const Vec2 gap = glm::abs(a.shape.centre - b.shape.centre) - a.shape.Extent() - b.shape.Extent();
+        const bool boxesMeet = gap.x <= 0.0f && gap.y <= 0.0f;
+        if (!boxesMeet || &a.collider->Object() == &b.collider->Object() || !a.shape.Overlaps(b.shape))
+            return;
         Pair pair{{a.collider, a.collider->life_}, {b.collider, b.collider->life_}};
         if (pair.second.life < pair.first.life) std::swap(pair.first, pair.second);
         now_.push_back(pair);

@@ -1,5 +1,6 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/base/Random.h"
 #include "support/EngineTest.h"
 
 namespace morvane {
@@ -63,6 +64,24 @@ TEST_F(PhysicsTest, ABoxTurnsAndScalesWithItsObject) {
     Frames();
     EXPECT_EQ(onTheBeam.heard, "b");
     EXPECT_EQ(onlyWithinItsBounds.heard, "");
+}
+
+TEST_F(PhysicsTest, InACrowdOnAndOffTheScreenEveryTouchingPairIsFoundOnce) {
+    Physics::EnableContacts("Target", "Target");
+    std::vector<Feeler*> balls;  // every other one is a shot
+    for (int index = 0; index < 300; ++index)
+        balls.push_back(
+            &Ball(index % 2 ? "Shot" : "Target", {Random::Range(-7.f, 7.f), Random::Range(-7.f, 7.f)}));
+    Frames();
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        std::size_t touching = 0;
+        for (std::size_t j = 0; j < balls.size(); ++j) {
+            const float distance =
+                glm::distance(balls[i]->Object().Position(), balls[j]->Object().Position());
+            if (i != j && !(i % 2 && j % 2) && distance <= 1.0f) ++touching;
+        }
+        EXPECT_EQ(balls[i]->heard, std::string(touching, 'b')) << i;
+    }
 }
 
 TEST_F(PhysicsTest, TheCircleQueryFindsTheNearestOfItsLayer) {
