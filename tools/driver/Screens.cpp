@@ -20,7 +20,8 @@ using Look = std::function<void(std::string_view)>;
 constexpr float kSettling = 1.5f;
 constexpr float kLongestBattle = 400.0f;
 
-// A way from the menu. Its steps are buttons to tap, seconds to wait, and scenes to "load:".
+// A way from the menu. Its steps are buttons to tap, seconds to wait, the "back" key, scenes to "load:",
+// and panels to "show:" that only a service, a date or chance would open.
 struct Route {
     std::string_view name;
     std::string_view steps;
@@ -30,8 +31,11 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"menu", ""},
     {"menu-locked-craft", "nextButton 1 nextButton"},
     {"menu-unlock", "nextButton 1 nextButton 1 buyPlane"},
+    {"menu-unlock-for-gold", "nextButton 1 nextButton 1 btnUnlockGold"},
+    {"menu-quit", "back"},
     {"craft-details", "btnDetail"},
     {"upgrade", "upgrade"},
+    {"upgrade-done", "upgrade upgradeGold"},
     {"rank", "btnRank"},
     {"pilot", "btnInfo"},
     {"booster", "btnInfo iconUpgradeMissile"},
@@ -42,6 +46,8 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"online-gift", "btnGift"},
     {"login-bonus", "btnDailyShow"},
     {"wheel", "spinWheel"},
+    {"wheel-prize", "spinWheel btnSpinCenter 9"},
+    {"wheel-no-spins", "spinWheel btnSpinCenter 14 btnSpinCenter"},
     {"shop-items", "itemShop"},
     {"shop-gold", "coinBtn"},
     {"shop-crystals", "crystalBtn"},
@@ -53,8 +59,17 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"market", "btnMarket"},
     {"missions", "btnDailyMission"},
     {"achievements", "achivementButton"},
+    {"orders", "show:tableMissions"},
+    {"service-record", "show:tableAchievements"},
+    {"skip-the-wait", "upgrade show:panelSkipTime"},
+    {"booster-banner", "show:upgradeBanner"},
+    {"more-games", "show:moreGames"},
+    {"free-unlock", "show:popupUnlockPlane"},
+    {"supplies", "show:panelEnoughRecommend"},
+    {"sign-in", "show:diachoose"},
     {"map", "fight"},
     {"map-level", "fight level12"},
+    {"map-no-energy", "fight 2 show:popupNotEnough"},
     {"lobby", "btnOnline"},
     {"lobby-gold", "btnOnline btnGold"},
     {"lobby-ranking", "btnOnline top0"},
@@ -62,8 +77,10 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"leaderboard", "btnLeaderbroad 3"},
     {"leaderboard-avatars", "btnLeaderbroad btnAvatar"},
     {"leaderboard-flags", "btnLeaderbroad btnFlag"},
+    {"leaderboard-reward", "btnLeaderbroad 3 show:mGO_Gift"},
     {"leaderboard-debug", "load:LeaderboardDebug"},
     {"title", "load:Title"},
+    {"title-quit", "load:Title 2 back"},
 });
 
 struct Showing {
@@ -106,11 +123,16 @@ void OpenMenu(Driver& game) {
 
 void Follow(Driver& game, std::string_view steps) {
     constexpr std::string_view kLoad = "load:";
+    constexpr std::string_view kShow = "show:";
     for (const std::string_view step : SplitFilled(steps, ' ')) {
         if (const auto seconds = ParseNumber<float>(step)) {
             game.Wait(*seconds);
         } else if (step.starts_with(kLoad)) {
             Scenes::Load(step.substr(kLoad.size()));
+        } else if (step.starts_with(kShow)) {
+            Driver::Object(step.substr(kShow.size())).SetActive(true);
+        } else if (step == "back") {
+            game.Back();
         } else {
             game.TapWhenReady(step);
         }
@@ -177,20 +199,49 @@ void TourBattlePanels(const DriverOptions& options, const Look& look) {
     FlyFor(game, 10);
     game.Back();
     lookAt("pausePanel", "battle-pause");
+    game.Tap("quit");
+    lookAt("quitPanel", "battle-quit");
+    Follow(game, "quitPanel/no");
+    Constants::SetRocket(0);
+    game.Tap("rocket");
+    lookAt("popupEnoughItem", "battle-no-missiles");
     game.Back();
     FlyUntil(game, [] { return Constants::won; });
     game.Wait(2);
     look("battle-won-banner");
     lookAt("winResult", "battle-won", 6);
+    Follow(game, "show:popupRateGame");
+    look("battle-rating");
 
     Sortie{.level = 4}.Enter(game);
     FlyFor(game, 15);
     MyPlaneController::instance->energy = 0;
     lookAt("saveMePanel", "battle-revive");
+    Constants::SetCrystal(0);
+    game.Tap("saveMePanel/save");
+    lookAt("popupNotEnoughCrystal", "battle-no-crystals");
+    game.Tap("okNotEnoughCrystal");
     game.Tap("btnWatchAd");
     lookAt("placard", "advert");
     game.Back();
     lookAt("loseResult", "battle-lost", 3);
+    Constants::SetEnergy(0);
+    game.Tap("loseResult/btnRetry");
+    lookAt("popupNotEnough", "battle-no-energy");
+}
+
+// The offer comes after its level, to a player who has most of its price.
+void TourOffer(const DriverOptions& options, const Look& look) {
+    Driver game(options);
+    OpenMenu(game);
+    Constants::SetCoin(160000);
+    Sortie{.level = 42, .craft = 10, .craftLevel = 8}.Enter(game);
+    FlyUntil(game, [] { return Constants::won; });
+    game.WaitUntil([] { return Driver::CanTap("buyPack"); }, "the offer");
+    game.Wait(kSettling);
+    look("offer");
+    Follow(game, "load:Menu 3 btnLevelOffer buyPack");
+    look("offer-no-gold");
 }
 
 void TourMatch(const DriverOptions& options, const Look& look) {
@@ -221,6 +272,7 @@ void TourScreens(DriverOptions options, const Look& look) {
         look(route.name);
     }
     TourBattlePanels(options, look);
+    TourOffer(options, look);
     TourMatch(options, look);
     for (const auto& [name, sortie] : kThemes) {
         Driver game(options);

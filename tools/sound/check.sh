@@ -6,7 +6,7 @@ source "${0%/*}/common.sh"
 assets=$1 code=$2
 readonly shot_gain=-26.6 # the volume of 0.05 at which the sound service plays shots, as the mixer rounds it
 readonly shot_band=(highpass 1200 lowpass 5000)
-readonly frequent=" hit hit_armor coin enemy_shot explosion_small click back toggle wheel_tick count_tick "
+readonly frequent=" hit hit_armor coin enemy_shot explosion_small click back toggle wheel_tick "
 faults=0
 
 # expect CONDITION COMPLAINT

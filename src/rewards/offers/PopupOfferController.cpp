@@ -124,7 +124,7 @@ void PopupOfferController::SelectItem() {
 void PopupOfferController::BuyPackage() {
     CheckTimeOffer();
     if (!levelOfferPackage || GetOfferActived(levelOfferPackage->id) != OFFER_STATE::DOING) {
-        return ShowToast("This offer has ended!");
+        return ShowRefusal("This offer has ended!");
     }
     levelOfferPackage->BuyPackageId();
 }

@@ -4,7 +4,6 @@
 #include "core/Constants.h"
 #include "core/Duration.h"
 #include "menus/MenuEventListener.h"
-#include "platform/audio/Audio.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -67,7 +66,6 @@ void UIPopupOfferController::Present() {
     const int page = Offers().indexSelected;
     Show(other);
     scroller->SetPage(page);
-    Audio::Play("popup");
     clock_.Stop();
     clock_ = Run(KeepTime());
 }

@@ -25,6 +25,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/gameplay/enemies/EnemyParts.h"
+#include "platform/render/Particles.h"
 
 namespace morvane::scenes {
 namespace {
@@ -161,6 +162,7 @@ SceneObject& Rocket(SceneObject& parent) {
     object.SetTag(ListTag::TAG_BIGROCKET);
     object.Add<BoxCollider>(layer::kEnemyShot, Vec2(0.26f, 1.0f));
     ShowRig(object, "big_rocket", "idle", order::kEnemyBeam + 1);
+    object.Add<Particles>("rocket_trail", order::kEnemyBeam);
     AddDangerLine(object, "column", Vec2(0.0f), 0.5f);  // The warning lasts until it has passed.
     object.Add<BigRocket>().speed = 7.0f;
     return object;
