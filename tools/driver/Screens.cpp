@@ -10,6 +10,7 @@
 #include "driver/Sortie.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/PlainText.h"
+#include "rewards/missions/DailyMission.h"
 #include "ui/Modal.h"
 
 namespace morvane {
@@ -21,7 +22,7 @@ constexpr float kSettling = 1.5f;
 constexpr float kLongestBattle = 400.0f;
 
 // A way from the menu. Its steps are buttons to tap, seconds to wait, the "back" key, scenes to "load:",
-// and panels to "show:" that only a service, a date or chance would open.
+// and panels to "show:" that only a service, a date or chance would open (they lack its figures).
 struct Route {
     std::string_view name;
     std::string_view steps;
@@ -59,13 +60,11 @@ constexpr auto kRoutes = std::to_array<Route>({
     {"market", "btnMarket"},
     {"missions", "btnDailyMission"},
     {"achievements", "achivementButton"},
-    {"orders", "show:tableMissions"},
     {"service-record", "show:tableAchievements"},
     {"skip-the-wait", "upgrade show:panelSkipTime"},
     {"booster-banner", "show:upgradeBanner"},
     {"more-games", "show:moreGames"},
     {"free-unlock", "show:popupUnlockPlane"},
-    {"supplies", "show:panelEnoughRecommend"},
     {"sign-in", "show:diachoose"},
     {"map", "fight"},
     {"map-level", "fight level12"},
@@ -178,6 +177,7 @@ void TourHints(DriverOptions options, const Look& look) {
         if (HintWaits()) {
             game.Wait(1);
             look(fmt::format("tutorial-{}", hint++));
+            pilot.LetGo(game);
             AnswerHint(game);
             game.Wait(0.5f);
         }
@@ -202,7 +202,7 @@ void TourBattlePanels(const DriverOptions& options, const Look& look) {
     game.Tap("quit");
     lookAt("quitPanel", "battle-quit");
     Follow(game, "quitPanel/no");
-    Constants::SetRocket(0);
+    Constants::totalRocketClick = 0;
     game.Tap("rocket");
     lookAt("popupEnoughItem", "battle-no-missiles");
     game.Back();
@@ -228,6 +228,17 @@ void TourBattlePanels(const DriverOptions& options, const Look& look) {
     Constants::SetEnergy(0);
     game.Tap("loseResult/btnRetry");
     lookAt("popupNotEnough", "battle-no-energy");
+    Follow(game, "okPopupNotEnough");
+    look("supplies");
+}
+
+// No button leads to this panel.
+void TourOrders(const DriverOptions& options, const Look& look) {
+    Driver game(options);
+    OpenMenu(game);
+    Driver::Object("tableMissions").Get<DailyMission>().ShowMissionToPanel();
+    game.Wait(kSettling);
+    look("orders");
 }
 
 // The offer comes after its level, to a player who has most of its price.
@@ -271,6 +282,7 @@ void TourScreens(DriverOptions options, const Look& look) {
         Follow(game, route.steps);
         look(route.name);
     }
+    TourOrders(options, look);
     TourBattlePanels(options, look);
     TourOffer(options, look);
     TourMatch(options, look);

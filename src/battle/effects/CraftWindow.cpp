@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Constants.h"
 #include "craft/MyPlaneController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Group.h"
@@ -21,7 +22,9 @@ void CraftWindow::OnAnimate() {
     const Vec2 craft = MyPlaneController::instance->Object().Position() * kPixelsPerUnit;
     const float share =
         (glm::distance(craft, Object().Position()) - kClearWithin) / (kSolidBeyond - kClearWithin);
-    Object().GetOrAdd<Group>().alpha = Lerp(kClearAlpha, 1.0f, std::clamp(share, 0.0f, 1.0f));
+    // While the battle stands still, a hint may be pointing at the button.
+    Object().GetOrAdd<Group>().alpha =
+        Constants::isGamePaused ? 1.0f : Lerp(kClearAlpha, 1.0f, std::clamp(share, 0.0f, 1.0f));
 }
 
 }  // namespace morvane

@@ -89,7 +89,7 @@ void AddChests(MenuStage& stage) {
     skin::Panel(page.body, "blurbPlate", {0, -326}, {454, 104}, "ui/panel_dark");
     Translated(skin::Label(page.body, "blurb",
                            "Elite chests hold far more craft cards.\nOpen one when you need more power!",
-                           {0, -326}, {.size = 19, .color = skin::kMuted, .width = 440, .lines = 4}),
+                           {0, -326}, {.size = 19, .width = 440, .lines = 4}),
                TextId::EliteChests);
     AddReveal(stage.dialogs, box);
 }

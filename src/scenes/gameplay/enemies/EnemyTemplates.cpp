@@ -12,6 +12,7 @@
 #include "enemies/Itemcontroller.h"
 #include "enemies/LivingHull.h"
 #include "enemies/damage/HealthBar.h"
+#include "enemies/damage/HitGlow.h"
 #include "enemies/hazards/BigRocket.h"
 #include "enemies/hazards/StoneController.h"
 #include "enemies/hazards/TrapController.h"
@@ -23,9 +24,9 @@
 #include "platform/animation/Rig.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Particles.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/gameplay/enemies/EnemyParts.h"
-#include "platform/render/Particles.h"
 
 namespace morvane::scenes {
 namespace {
@@ -54,7 +55,9 @@ SceneObject& CommonEnemy(SceneObject& parent) {
 void DressMiniBoss(MiniBoss& ship, std::string_view tag, float radius, float muzzle) {
     SceneObject& object = ship.Object();
     MakeRoundTarget(object, tag, radius);
-    ship.spriteRenderer = ShowRig(object.AddChild("plane"), object.Name(), "idle", order::kEnemy + 1);
+    SceneObject& plane = object.AddChild("plane");
+    ship.spriteRenderer = ShowRig(plane, object.Name(), "idle", order::kEnemy + 1);
+    plane.Add<HitGlow>(*ship.spriteRenderer, ShowRig(plane, object.Name(), "idle", order::kEnemy + 1));
     ship.gun.posFire = object.AddChild("posFire", {0.0f, -muzzle});
     ship.hpBar = AddHealthBar(object, radius + 0.2f);
 }
