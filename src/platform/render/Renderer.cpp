@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <set>
 
@@ -43,6 +45,12 @@ void Renderer::Start(const std::filesystem::path& assetFolder) {
 }
 
 void Renderer::OpenWindow(const std::string& title) {
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself, the allocator soon keeps decoded pictures and dropped textures in its heap, and
+    // never gives that memory back: about 20 MB.
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     display.emplace(title);
     if (Sprite::Exists(kIcon)) display->SetIcon(Atlases::Named(kIcon).Frame(0));
 }
