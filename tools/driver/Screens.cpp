@@ -180,8 +180,9 @@ void TourHints(DriverOptions options, const Look& look) {
             pilot.LetGo(game);
             AnswerHint(game);
             game.Wait(0.5f);
+        } else {
+            pilot.Step(game);
         }
-        pilot.Step(game);
     }
 }
 
