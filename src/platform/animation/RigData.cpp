@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/PerRun.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/NamedAsset.h"
 #include "platform/storage/Resources.h"
 
 namespace morvane {
@@ -132,13 +132,7 @@ float RigData::Track::At(float time) const {
 }
 
 const RigData& RigData::Named(std::string_view name) {
-    static auto& known = PerRun<std::map<std::string, RigData, std::less<>>>();
-    if (const auto found = known.find(name); found != known.end()) return found->second;
-    try {
-        return known.emplace(name, RigReader(name).rig).first->second;
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("rig \"{}\": {}", name, error.what()));
-    }
+    return NamedAsset<RigData>("rig", name, [](std::string_view file) { return RigReader(file).rig; });
 }
 
 const RigData::Animation* RigData::Find(std::string_view animation) const {

@@ -16,7 +16,6 @@ public:
 
     // Starts the sequence, unless it is running.
     void StartShooting();
-    void StopShooting() { StopTasks(); }
     bool Shooting() const { return sequence_.Running(); }
 
 private:

@@ -1,14 +1,13 @@
 #include "platform/emitters/ShotPattern.h"
 
 #include <array>
-#include <map>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "platform/base/PerRun.h"
 #include "platform/base/Random.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/NamedAsset.h"
 #include "platform/storage/Resources.h"
 
 namespace morvane {
@@ -62,13 +61,7 @@ float Shot::Heading(int volley, int way, float toTarget) const {
 }
 
 const ShotPattern& ShotPattern::Named(std::string_view name) {
-    static auto& known = PerRun<std::map<std::string, ShotPattern, std::less<>>>();
-    if (const auto found = known.find(name); found != known.end()) return found->second;
-    try {
-        return known.emplace(name, Read(name)).first->second;
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("pattern \"{}\": {}", name, error.what()));
-    }
+    return NamedAsset("pattern", name, Read);
 }
 
 }  // namespace morvane

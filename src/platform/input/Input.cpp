@@ -61,9 +61,6 @@ float Input::Wheel() {
 bool Input::KeyDown(Key key) {
     return state.frame.keys.test(Bit(key));
 }
-void Input::Consume(Key key) {
-    state.frame.keys.reset(Bit(key));
-}
 const std::string& Input::TypedText() {
     return state.frame.text;
 }

@@ -24,8 +24,6 @@ public:
 
     static bool KeyDown(Key key);  // went down in this frame
     static bool BackPressed() { return KeyDown(Key::Back); }
-    // Hides this frame's press from whoever asks later: a dialog that closes on it, say.
-    static void Consume(Key key);
     // UTF-8 typed in this frame.
     static const std::string& TypedText();
 

@@ -29,10 +29,6 @@ Box FilledPart(Box box, Image::FillMode mode, float fill) {
 
 }  // namespace
 
-void Image::UseNativeSize() {
-    if (const SpriteSheet* sheet = Sheet()) Object().GetOrAdd<Rect>().SetSize(sheet->size);
-}
-
 const SpriteSheet* Image::Sheet(bool interactable) const {
     if (picture) return picture.Sheet();
     return (!interactable && disabledSprite ? disabledSprite : sprite).Sheet();

@@ -27,9 +27,6 @@ public:
     // Even a clear image stops presses. Switch this off for decoration that lies over other things.
     bool blocksPointer = true;
 
-    // Gives the Rect the picture's own size.
-    void UseNativeSize();
-
 protected:
     void Draw(Painter& painter) const override;
     bool Catches(Vec2 point) const override;

@@ -10,7 +10,6 @@ public:
     // Raised by a click and by SetOn, whenever the value really changes.
     Signal<bool> changed;
 
-    bool IsOn() const { return on_; }
     void SetOn(bool on);
     // Without raising `changed`.
     void Show(bool on);
