@@ -16,8 +16,10 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/Feedback.h"
 #include "ui/KESHNotify.h"
 #include "ui/Modal.h"
+#include "ui/Showing.h"
 #include "ui/SoundController.h"
 #include "ui/StringManager.h"
 
@@ -56,7 +58,7 @@ void GamePlayEventListener::OnStart() {
     support->clicked.Connect(this, &GamePlayEventListener::SupportClick);
     rocket->clicked.Connect(this, &GamePlayEventListener::RocketClick);
     shield->clicked.Connect(this, &GamePlayEventListener::ShieldClick);
-    if (SoundController::instance) SoundController::instance->StopAllSound();
+    StopAllSound();
     After(kMusicDelay, &GamePlayEventListener::PlayMusic);
 }
 
@@ -83,8 +85,7 @@ void GamePlayEventListener::PlayMusic() {
 
 void GamePlayEventListener::BeginTutorial() {
     After(kSkipDelay, &GamePlayEventListener::OfferSkip);
-    if (waveEnemyTutorial) waveEnemyTutorial->SetActive(true);
-    if (tutorialManager) tutorialManager->SetActive(true);
+    Show(waveEnemyTutorial, tutorialManager);
     // Items are free here, so their stocks would only confuse.
     const UITextControl& header = *UITextControl::instance;
     for (const Ref<Text>& stock : {header.shieldTxt, header.rocketTxt, header.supportTxt}) {
@@ -104,7 +105,7 @@ void GamePlayEventListener::SkipTotorialClick() {
     MapControll::instance->waveManagerNew->SetActive(false);
     if (!TutorialManager::instance) return;
     for (const Ref<SceneObject>& overlay : TutorialManager::instance->bgBlack) {
-        if (overlay) overlay->SetActive(false);
+        Hide(overlay);
     }
     TutorialManager::instance->isDone = true;
 }

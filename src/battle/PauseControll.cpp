@@ -9,6 +9,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "ui/SceneFading.h"
+#include "ui/Showing.h"
 #include "ui/SoundController.h"
 #include "ui/StringManager.h"
 
@@ -57,7 +58,7 @@ void PauseControll::OnEnable() {
 
 void PauseControll::OnDisable() {
     Constants::isMoveMap = true;
-    if (quitPanel) quitPanel->SetActive(false);
+    Hide(quitPanel);
 }
 
 void PauseControll::closeClick() {

@@ -90,7 +90,7 @@ void SkillRankController::ActiveAttackSpeed() {
 }
 
 void SkillRankController::ActiveRestoreHp() {
-    MyPlaneController& craft = *MyPlaneController::instance;
+    MyPlaneController& craft = Craft();
     craft.Heal(craft.totalEnergy * hpRestore);
     StartRunSpeed();
 }

@@ -31,7 +31,7 @@ void SubPlane1Control::OnUpdate() {
     if (Constants::won) return;
     if (idBulletSP == kBeamKind && !isAtt6) Run(BeamCycle());
     if (Time::Now() <= nextFire) return;
-    const MyPlaneController& craft = *MyPlaneController::instance;
+    const MyPlaneController& craft = Craft();
     nextFire = Time::Now() + craft.subFireRate;
     FireDroneVolley(idBulletSP, craft.level, Object(), posAtt);
 }

@@ -1,5 +1,6 @@
 #include "menus/MenuEventListener.h"
 
+#include "battle/BattleFlow.h"
 #include "core/Constants.h"
 #include "core/CoreSignals.h"
 #include "core/DateTimeUtil.h"
@@ -17,7 +18,6 @@
 #include "online/SocialController.h"
 #include "platform/Application.h"
 #include "platform/animation/Rig.h"
-#include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Button.h"
@@ -123,7 +123,7 @@ void MenuEventListener::ListenToServices() {
 
 void MenuEventListener::OnEnable() {
     if (SocialController::instance) SocialController::instance->checkActiveSceneGift = true;
-    if (SoundController::instance && SoundController::instance->isAudio) Audio::SetPaused(false);
+    ResumeAudio();
 }
 
 void MenuEventListener::OnDisable() {

@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/tables/LoadJsonQuest.h"
 #include "core/tables/LoadJsonUpgrade.h"
+#include "core/tables/NearestRow.h"
 #include "menus/CurrentCraft.h"
 #include "menus/LoadingScreen.h"
 #include "platform/base/Log.h"
@@ -110,7 +111,7 @@ void OnlineManager::initNewMatch(int num, int bet) {
 }
 
 int OnlineManager::LevelForAttack(int attack) {
-    return kTierLevels[std::clamp<int>(attack / kAttackPerTier - 1, 0, kTierLevels.size() - 1)];
+    return NearestRow(kTierLevels, attack / kAttackPerTier - 1);
 }
 
 int OnlineManager::getSameLevelPlay(int levelA, int levelB) {

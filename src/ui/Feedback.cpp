@@ -1,6 +1,7 @@
 #include "ui/Feedback.h"
 
 #include "platform/audio/Audio.h"
+#include "ui/DialogNoticeControl.h"
 #include "ui/DialogSocial.h"
 #include "ui/KESHNotify.h"
 #include "ui/SoundController.h"
@@ -28,12 +29,20 @@ void ShowMessage(std::string_view title, std::string_view message) {
     if (KESHNotify::mIns) KESHNotify::mIns->runNotifyShow(title, message, nullptr);
 }
 
+void ShowOutOfVideos() {
+    DialogNoticeControl::show("Free", "You have run out of times watch video");
+}
+
 void PlayClick() {
     if (SoundController::instance) SoundController::instance->mmmButtonClick();
 }
 
 void PlayUpgradeSound() {
     if (SoundController::instance) SoundController::instance->mmmUpgradeSound();
+}
+
+void StopAllSound() {
+    if (SoundController::instance) SoundController::instance->StopAllSound();
 }
 
 }  // namespace morvane

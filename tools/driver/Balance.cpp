@@ -12,7 +12,6 @@ namespace {
 constexpr int kSeeds = 3;
 constexpr int kFirstLevelForTheAwake = 6;
 constexpr int kTriesForTheStarter = 6;
-constexpr float kLongestBattle = 600.0f;
 
 struct Run {
     std::uint64_t seed = 0;
@@ -27,7 +26,7 @@ std::string Outcome(const DriverOptions& options, const Sortie& sortie, Skill sk
     Driver driver(options);
     Pilot pilot(skill, options.seed);
     sortie.Enter(driver);
-    return Fight(driver, pilot, kLongestBattle).result;
+    return Fight(driver, pilot, kBattleTimeout).result;
 }
 
 // The first level that a new save's craft fails at in every try, each with a new save's items.

@@ -12,7 +12,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kLongestBattle = 600.0f;
 constexpr float kPatience = 4.0f;  // seconds before a covered button is taken to be behind a pop-up
 constexpr int kMostTries = 20;
 constexpr int kMostPopUps = 6;
@@ -45,7 +44,7 @@ Campaign::Battle Campaign::PlayNext() {
                   CurrentCraft::Rank(),
                   Constants::energyPlane,
                   rested,
-                  Fight(driver_, pilot_, kLongestBattle)};
+                  Fight(driver_, pilot_, kBattleTimeout)};
     if (battle.report.result == "timeout") throw StepFailure(fmt::format("level {} never ended", level));
     // The tutorial has no result screen.
     if (level != Constants::kTutorialLevel) LeaveResult(battle.report.result == "won");

@@ -133,7 +133,7 @@ Vec2 Pilot::Error(float most) {
 
 std::optional<std::string_view> Pilot::ButtonToPress() const {
     const GamePlayEventListener& battle = *GamePlayEventListener::instance;
-    const MyPlaneController& craft = *MyPlaneController::instance;
+    const MyPlaneController& craft = Craft();
     const auto& things = sights_.front().things;
     const bool bigEnemy = std::ranges::count(things, Sight::Kind::BigEnemy, &Sight::Thing::kind) > 0;
     const bool crowded = std::ranges::count_if(things, &Sight::Thing::IsEnemy) >= kCrowd;

@@ -145,7 +145,7 @@ void FlyUntil(Driver& game, const std::function<bool()>& there) {
     pilot.usesItems = false;
     for (const double end = Time::UnscaledNow() + kLongestBattle; !there(); pilot.Step(game)) {
         if (Time::UnscaledNow() > end) throw StepFailure("the battle never got there");
-        MyPlaneController& craft = *MyPlaneController::instance;
+        MyPlaneController& craft = Craft();
         if (craft.energy < craft.totalEnergy * 0.7f) craft.Heal(craft.totalEnergy);
     }
     pilot.LetGo(game);

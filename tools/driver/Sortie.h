@@ -39,6 +39,9 @@ struct BattleReport {
     std::string ToJson() const;
 };
 
+// Seconds after which a battle is taken to be stuck.
+inline constexpr float kBattleTimeout = 600.0f;
+
 // Plays the battle that is loaded until it is won, the craft is shot down, or the time is up.
 BattleReport Fight(Driver& driver, Pilot& pilot, float mostSeconds);
 

@@ -76,7 +76,7 @@ void AddBattle(CLI::App& app, const DriverOptions& options) {
     struct Arguments {
         Sortie sortie;
         std::string pilot = "casual";
-        float seconds = 600.0f;
+        float seconds = kBattleTimeout;
     };
     auto arguments = std::make_shared<Arguments>();
     Sortie& sortie = arguments->sortie;

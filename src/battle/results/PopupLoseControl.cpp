@@ -2,13 +2,13 @@
 
 #include "craft/MyPlaneController.h"
 #include "platform/physics/Collider.h"
-#include "ui/SoundController.h"
+#include "ui/Feedback.h"
 
 namespace morvane {
 
 void PopupLoseControl::OnStart() {
     MyPlaneController::instance->colliderPlayer->SetEnabled(false);
-    if (SoundController::instance) SoundController::instance->StopAllSound();
+    StopAllSound();
 }
 
 }  // namespace morvane

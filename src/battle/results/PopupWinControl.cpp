@@ -6,7 +6,7 @@
 #include "battle/BattleMode.h"
 #include "battle/results/QuestController.h"
 #include "platform/animation/Animator.h"
-#include "ui/SoundController.h"
+#include "ui/Feedback.h"
 
 namespace morvane {
 namespace {
@@ -33,7 +33,7 @@ void PopupWinControl::OnCreate() {
 }
 
 void PopupWinControl::OnStart() {
-    if (SoundController::instance) SoundController::instance->StopAllSound();
+    StopAllSound();
     Run(ActiveStar());
 }
 

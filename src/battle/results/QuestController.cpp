@@ -103,7 +103,7 @@ void QuestController::SaveQuest(int id, std::string_view detail) {
 }
 
 void QuestController::Save(int id) {
-    const std::string claimKey = fmt::format("ClaimQuest{}-{}", Constants::currentLevel, id);
+    const std::string claimKey = QuestClaimKey(id);
     if (Settings::GetInt(claimKey) != 0) return;
 
     const Quest& met = QuestAt(id);
@@ -118,6 +118,10 @@ void QuestController::Save(int id) {
         Log::Debug("crystal:{}", Constants::GetCrystal());
     }
     Settings::SetInt(claimKey, 1);
+}
+
+std::string QuestClaimKey(int id) {
+    return fmt::format("ClaimQuest{}-{}", Constants::currentLevel, id);
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +37,8 @@ private:
     void ShowLine(std::size_t index, std::string_view text);
     Task OpenBattle();
 };
+
+// The settings key that says whether quest `id` (from 1) of the current level has been paid.
+std::string QuestClaimKey(int id);
 
 }  // namespace morvane

@@ -75,7 +75,7 @@ void SaveMePanelControl::mmmRevival() {
     if (!Object().Active() || Constants::lose) return;
 
     plane->SetActive(true);
-    MyPlaneController& craft = *MyPlaneController::instance;
+    MyPlaneController& craft = Craft();
     craft.CheckBullet();
     craft.onStayDmg = false;
     craft.energy = craft.totalEnergy;

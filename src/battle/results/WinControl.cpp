@@ -24,7 +24,6 @@
 #include "rewards/KESHMissionWrapper.h"
 #include "services/KESHAdsManager.h"
 #include "tutorial/TutorialController.h"
-#include "ui/DialogNoticeControl.h"
 #include "ui/Feedback.h"
 #include "ui/SceneFading.h"
 #include "ui/StringManager.h"
@@ -130,7 +129,7 @@ void WinControl::ShowShare() {
     const Ref<KESHAdsManager> adverts = KESHAdsManager::mIns;
     if (!adverts || !adverts->isAdsRewardReady()) {
         HideAdvertOffer();
-        DialogNoticeControl::show("Free", "You have run out of times watch video");
+        ShowOutOfVideos();
         return;
     }
     KESHAdsRewards::mIns->isRun = false;

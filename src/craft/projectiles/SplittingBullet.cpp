@@ -25,7 +25,7 @@ constexpr float kLongestFuse = 0.24f;
 }  // namespace
 
 void SplittingBullet::OnEnable() {
-    const MyPlaneController& craft = *MyPlaneController::instance;
+    const MyPlaneController& craft = Craft();
     timer = 0.0f;
     burst_ = level < kBurstingStage ? Burst{kPlainLife, 0, true} : PlanBurst(craft.level >= kFullFanLevel);
     if (burst_.flies) FlyForward(Object().Get<Body>(), craft.speedAttack);

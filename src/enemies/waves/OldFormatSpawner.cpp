@@ -15,7 +15,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kFirstWaveSeconds = 5.0f;
 constexpr float kWaitWin = 3.0f;
 constexpr float kSecondsBetweenGroups = 0.2f;
 constexpr float kCaptainGap = 2.0f;

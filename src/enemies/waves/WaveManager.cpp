@@ -17,7 +17,6 @@
 namespace morvane {
 namespace {
 
-constexpr float kFirstWaveSeconds = 5.0f;
 constexpr float kTutorialFirstWaveSeconds = 10.0f;
 constexpr float kWaitWin = 1.0f;
 

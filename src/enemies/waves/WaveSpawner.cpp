@@ -39,7 +39,7 @@ void WaveSpawner::SkipUnknownCode(int code) {
 }
 
 Vec2 WaveSpawner::Anchor(int subPath) const {
-    return PathGroup::instance->posPathList.at(static_cast<std::size_t>(indexPathList + subPath));
+    return PathGroup::instance->posPathList.at(indexPathList + subPath);
 }
 
 EnemyControl& WaveSpawner::TakeEnemy(int code, float difficulty) const {

@@ -30,6 +30,8 @@ public:
     static std::string PathName(int path, int subPath);
 
 protected:
+    static constexpr float kFirstWaveSeconds = 5.0f;
+
     // Logs a path that the scene lacks.
     static bool CheckPath(std::string_view name);
     static void SkipUnknownCode(int code);

@@ -1,5 +1,6 @@
 #include "menus/map/LevelInfo.h"
 
+#include "battle/results/QuestController.h"
 #include "core/Constants.h"
 #include "core/tables/LoadJsonQuest.h"
 #include "core/tables/LoadJsonUpgrade.h"
@@ -80,7 +81,7 @@ void LevelInfo::ClaimQuest(int id) {
     const auto quests = CurrentQuests();
     if (id < 1 || id > std::ssize(quests) || id > std::ssize(questList)) return;
     const Quest& quest = quests[id - 1];
-    const std::string claimKey = fmt::format("ClaimQuest{}-{}", Constants::currentLevel, id);
+    const std::string claimKey = QuestClaimKey(id);
     if (Constants::GetProgressLevel(id) < quest.require || Settings::GetInt(claimKey) == 1) return;
 
     Settings::SetInt(claimKey, 1);

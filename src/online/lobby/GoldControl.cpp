@@ -6,7 +6,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
 #include "services/FIRhelper.h"
-#include "ui/DialogNoticeControl.h"
 #include "ui/Feedback.h"
 
 namespace morvane {
@@ -24,7 +23,7 @@ void GoldControl::clickClose() {
 void GoldControl::clickItem(int entry) {
     if (entry == kVideoEntry) {
         if (FIRhelper::Instance && FIRhelper::Instance->checkCountShowGiftRcvCrystal() <= 0) {
-            DialogNoticeControl::show("Free", "You have run out of times watch video");
+            ShowOutOfVideos();
         }
         return;
     }

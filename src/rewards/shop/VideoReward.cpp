@@ -1,13 +1,13 @@
 #include "rewards/shop/VideoReward.h"
 
 #include "services/KESHAdsManager.h"
-#include "ui/DialogNoticeControl.h"
+#include "ui/Feedback.h"
 
 namespace morvane {
 
 void WatchVideo(const Callback<>& watched) {
     if (!KESHAdsManager::isAdsRewardReady()) {
-        return DialogNoticeControl::show("Free", "You have run out of times watch video");
+        return ShowOutOfVideos();
     }
     KESHAdsManager::mIns->mmmAdsRewardShow(watched);
 }
