@@ -40,7 +40,7 @@ void CollectNamed(const SceneObject& parent, std::string_view path, std::vector<
 std::vector<SceneObject*> Named(std::string_view path) {
     std::vector<SceneObject*> found;
     CollectNamed(World::Current().Root(), path, found);
-    std::ranges::stable_partition(found, &SceneObject::ActiveInScene);
+    std::stable_partition(found.begin(), found.end(), std::mem_fn(&SceneObject::ActiveInScene));
     return found;
 }
 

@@ -158,7 +158,9 @@ void Monkey::PressButton() {
         const auto found = presses_.find(button->Object().Name());
         return found == presses_.end() ? 0 : found->second;
     };
-    Press(*std::ranges::min({AnyOf(buttons), AnyOf(buttons)}, {}, pressed));
+    Button* first = AnyOf(buttons);
+    Button* second = AnyOf(buttons);
+    Press(pressed(second) < pressed(first) ? *second : *first);
 }
 
 void Monkey::Hammer() {

@@ -1,5 +1,7 @@
 #include "menus/hangar/IndexPlaneUpdate.h"
 
+#include <fmt/format.h>
+
 #include "core/tables/NearestRow.h"
 #include "menus/CurrentCraft.h"
 #include "platform/widgets/Image.h"

@@ -1,5 +1,7 @@
 #include "menus/hangar/PlaneDetailControl.h"
 
+#include <fmt/format.h>
+
 #include "core/tables/NearestRow.h"
 #include "menus/CurrentCraft.h"
 #include "platform/widgets/Text.h"

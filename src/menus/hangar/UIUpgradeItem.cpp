@@ -1,5 +1,7 @@
 #include "menus/hangar/UIUpgradeItem.h"
 
+#include <fmt/format.h>
+
 #include "menus/hangar/PanelInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Scenes.h"

@@ -1,5 +1,7 @@
 #include "online/lobby/PlayerItemControl.h"
 
+#include <fmt/format.h>
+
 #include "core/Fleet.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "platform/widgets/Image.h"

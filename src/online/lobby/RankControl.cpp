@@ -1,5 +1,7 @@
 #include "online/lobby/RankControl.h"
 
+#include <fmt/format.h>
+
 #include "online/social/Profile.h"
 #include "platform/animation/Animator.h"
 #include "platform/widgets/Text.h"

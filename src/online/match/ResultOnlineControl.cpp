@@ -1,5 +1,7 @@
 #include "online/match/ResultOnlineControl.h"
 
+#include <fmt/format.h>
+
 #include "battle/BattleFlow.h"
 #include "online/OnlineManager.h"
 #include "platform/scene/Scenes.h"

@@ -1,5 +1,7 @@
 #include "rewards/missions/KESHMissionSlot.h"
 
+#include <fmt/format.h>
+
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"

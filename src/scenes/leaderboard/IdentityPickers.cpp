@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "scenes/online/MatchRows.h"
 
 namespace morvane::scenes {

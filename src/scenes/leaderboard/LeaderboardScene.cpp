@@ -1,5 +1,7 @@
 #include "scenes/leaderboard/LeaderboardScene.h"
 
+#include <fmt/format.h>
+
 #include "battle/effects/SoundCue.h"
 #include "online/KESHServerVandrel.h"
 #include "online/leaderboard/LbSceneItems.h"

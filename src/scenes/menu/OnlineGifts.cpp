@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "online/LoadingSocial.h"
 #include "online/ParaSocial.h"
 #include "online/SocialController.h"

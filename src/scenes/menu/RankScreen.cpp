@@ -1,5 +1,7 @@
 // The rank screen.
 
+#include <fmt/format.h>
+
 #include "battle/effects/SoundCue.h"
 #include "menus/hangar/UpgradeRankController.h"
 #include "scenes/menu/HangarParts.h"

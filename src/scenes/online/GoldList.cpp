@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "online/lobby/GoldControl.h"
 #include "platform/animation/Animator.h"
 #include "scenes/online/LobbyViews.h"

@@ -1,5 +1,7 @@
 #include "scenes/online/OnlineScene.h"
 
+#include <fmt/format.h>
+
 #include "online/lobby/GoldControl.h"
 #include "online/lobby/MainOnlineControl.h"
 #include "online/lobby/RankControl.h"

@@ -1,5 +1,7 @@
 #include "scenes/persistent/InterfaceServices.h"
 
+#include <fmt/format.h>
+
 #include "platform/audio/AudioSource.h"
 #include "ui/DialogNoticeControl.h"
 #include "ui/DialogSocial.h"

@@ -1,5 +1,7 @@
 // The login bonus: six day cells over the wide seventh, and the receipt of a claim.
 
+#include <fmt/format.h>
+
 #include "rewards/bonus/DailyBonus.h"
 #include "rewards/bonus/DailyBonusItem.h"
 #include "scenes/menu/MenuStage.h"

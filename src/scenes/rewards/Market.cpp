@@ -1,5 +1,7 @@
 // The market's page: nine slots over its countdown.
 
+#include <fmt/format.h>
+
 #include "platform/animation/Tween.h"
 #include "rewards/cards/MarketController.h"
 #include "scenes/menu/MenuStage.h"

@@ -1,6 +1,8 @@
 // The panels of the table-driven missions and achievements. No button opens them, since nothing advances
 // them.
 
+#include <fmt/format.h>
+
 #include "core/tables/LoadJsonAchievement.h"
 #include "rewards/DailyMissionController.h"
 #include "rewards/missions/ArchiementControl.h"

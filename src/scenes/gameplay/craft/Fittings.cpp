@@ -17,6 +17,7 @@ std::vector<Ref<SceneObject>> AddMuzzles(SceneObject& parent, std::string name,
                                          const std::vector<Gun>& guns) {
     SceneObject& group = parent.AddChild(std::move(name));
     std::vector<Ref<SceneObject>> muzzles;
+    muzzles.reserve(guns.size());
     for (const Gun& gun : guns) muzzles.emplace_back(AddMount(group, std::to_string(muzzles.size()), gun));
     return muzzles;
 }
