@@ -8,6 +8,7 @@
 #include "battle/effects/ExplosionControl.h"
 #include "battle/pools/GameManager.h"
 #include "core/Constants.h"
+#include "core/Truncated.h"
 #include "core/tables/LoadJsonUpgradeItem.h"
 #include "craft/DamageRules.h"
 #include "craft/PowerUps.h"
@@ -81,8 +82,8 @@ void MyPlaneController::OnStart() {
     speed = Constants::speedAttPlane;
     energy = totalEnergy = IsTutorialLevel() ? kTutorialHp : static_cast<float>(Constants::energyPlane);
     hp1_2 = totalEnergy / 2.0f;
-    txtTotalEnergy->SetNumber(static_cast<int>(totalEnergy));
-    textHealth->SetNumber(static_cast<int>(energy));
+    txtTotalEnergy->SetNumber(Truncated(totalEnergy));
+    textHealth->SetNumber(Truncated(energy));
     shieldBarImage->fill = 0.0f;
     indexDmg = ExtraDamageOfLevel(Constants::currentLevel);
 
@@ -252,7 +253,7 @@ void MyPlaneController::UpdateEnergy(float mount) {
         // Timed where the craft's death doesn't stop it.
         powerUps->After(kCrackRest, [craft = Ref(this)] { craft->isShowCrack = true; });
     }
-    textHealth->SetNumber(static_cast<int>(std::clamp(energy, 0.0f, totalEnergy)));
+    textHealth->SetNumber(Truncated(std::clamp(energy, 0.0f, totalEnergy)));
     Drain(*healthBarImage, mount / totalEnergy);
 }
 
@@ -269,7 +270,7 @@ void MyPlaneController::SubCoin(Collider& other, int ratio) {
     const int size = other.Object().Get<CoinEffControl>().size;
     int value = size >= 0 && size < std::ssize(kGoldOfCoinSize) ? kGoldOfCoinSize[size] * ratio : 0;
     if (SkillRankController::instance) {
-        value += static_cast<int>(SkillRankController::instance->extraGold * static_cast<float>(value));
+        value += Truncated(SkillRankController::instance->extraGold * static_cast<float>(value));
     }
     Constants::mGoldGetInGame += value;
     if (UITextControl::instance)

@@ -3,6 +3,7 @@
 #include "battle/BattleMode.h"
 #include "battle/pools/ObjectPoolerManager.h"
 #include "core/Constants.h"
+#include "core/Truncated.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "core/tables/NearestRow.h"
 #include "craft/MyPlaneController.h"
@@ -66,8 +67,8 @@ void SkillRankController::SetDataSkill(int levelRank) {
             break;
         case EXTRA_GOLD: extraGold = row.value; break;
         case STEAL_HP: hpSteal = row.value; break;
-        case ROCKET: numberRocket = static_cast<int>(row.value); break;
-        case DESTROY: dmgReceive = static_cast<int>(row.value); break;
+        case ROCKET: numberRocket = Truncated(row.value); break;
+        case DESTROY: dmgReceive = Truncated(row.value); break;
         case NO_DMG: break;
     }
 }

@@ -9,6 +9,7 @@
 #include "battle/pools/GameManager.h"
 #include "battle/pools/ObjectPoolerManager.h"
 #include "core/Constants.h"
+#include "core/Truncated.h"
 #include "enemies/EnemyBullet1.h"
 #include "enemies/EnemyStats.h"
 #include "enemies/Falling.h"
@@ -116,7 +117,7 @@ void EnemyControl::OnContactBegin(Collider& other) {
 }
 
 void EnemyControl::Wound(float points) {
-    currentHP -= static_cast<int>(points);
+    currentHP -= Truncated(points);
     hpBar->Show(currentHP, heath);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Truncated.h"
+
 namespace morvane {
 
 // A row of the enemy table. The row's number is the enemy's identity.
@@ -22,7 +24,7 @@ struct EnemyStats {
 
 // Truncated, as every difficulty factor is.
 constexpr int Scaled(int value, float factor) {
-    return static_cast<int>(static_cast<float>(value) * factor);
+    return Truncated(static_cast<float>(value) * factor);
 }
 
 }  // namespace morvane

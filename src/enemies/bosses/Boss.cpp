@@ -4,6 +4,7 @@
 
 #include "battle/GamePlayEventListener.h"
 #include "core/Constants.h"
+#include "core/Truncated.h"
 #include "craft/MyPlaneController.h"
 #include "enemies/EnemyStats.h"
 #include "enemies/UbhShowcaseCtrl.h"
@@ -126,7 +127,7 @@ void Boss::SetCraftFire(bool fire) {
 }
 
 void Boss::Wound(float points) {
-    heath -= static_cast<int>(points);
+    heath -= Truncated(points);
     indexHealth -= points * dmg;
     UpdateHP();
 }

@@ -7,6 +7,7 @@
 #include "battle/effects/ShowScoreText.h"
 #include "battle/pools/GameManager.h"
 #include "core/Constants.h"
+#include "core/Truncated.h"
 #include "craft/MyPlaneController.h"
 #include "craft/SkillRankController.h"
 #include "enemies/CamiAni.h"
@@ -71,7 +72,7 @@ void ScoreKill(int score, Vec2 at) {
 
 int ScoreWithVipBonus(int score, float difficulty) {
     const int bonus = VipController::instance ? VipController::instance->x2Score : 1;
-    return static_cast<int>(static_cast<float>(score) * difficulty * static_cast<float>(bonus));
+    return Truncated(static_cast<float>(score) * difficulty * static_cast<float>(bonus));
 }
 
 void StealHealth() {

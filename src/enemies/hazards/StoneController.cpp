@@ -4,6 +4,7 @@
 
 #include "battle/pools/GameManager.h"
 #include "core/Constants.h"
+#include "core/Truncated.h"
 #include "enemies/EnemyCode.h"
 #include "enemies/EnemyStats.h"
 #include "enemies/Falling.h"
@@ -55,7 +56,7 @@ void StoneController::OnDisable() {
 }
 
 void StoneController::Wound(float points) {
-    currentHP -= static_cast<int>(points);
+    currentHP -= Truncated(points);
     hpBar->Show(currentHP, health);
 }
 

@@ -1,5 +1,6 @@
 #include "enemies/hazards/TrapElement.h"
 
+#include "core/Truncated.h"
 #include "enemies/damage/HealthBar.h"
 #include "enemies/damage/Spoils.h"
 #include "enemies/hazards/TrapController.h"
@@ -20,7 +21,7 @@ void TrapElement::OnUpdate() {
 }
 
 void TrapElement::Wound(float points) {
-    currentHP -= static_cast<int>(points);
+    currentHP -= Truncated(points);
     hpBar->Show(currentHP, health);
 }
 

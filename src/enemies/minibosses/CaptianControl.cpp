@@ -7,6 +7,7 @@
 #include "battle/GamePlayEventListener.h"
 #include "battle/pools/GameManager.h"
 #include "core/Constants.h"
+#include "core/Truncated.h"
 #include "enemies/EnemyStats.h"
 #include "enemies/Falling.h"
 #include "enemies/damage/HealthBar.h"
@@ -102,7 +103,7 @@ void CaptianControl::OnUpdate() {
 }
 
 void CaptianControl::Wound(float points) {
-    energy -= static_cast<int>(points);
+    energy -= Truncated(points);
     hpBar->Show(energy, totalEnergy);
 }
 

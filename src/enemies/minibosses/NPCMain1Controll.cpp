@@ -5,6 +5,7 @@
 
 #include "battle/GamePlayEventListener.h"
 #include "core/Constants.h"
+#include "core/Truncated.h"
 #include "enemies/EnemyStats.h"
 #include "enemies/damage/HealthBar.h"
 #include "enemies/damage/Spoils.h"
@@ -75,7 +76,7 @@ void NPCMain1Controll::OnUpdate() {
 }
 
 void NPCMain1Controll::Wound(float points) {
-    heath -= static_cast<int>(points);
+    heath -= Truncated(points);
     hpBar->Show(heath, totalHealth);
 }
 

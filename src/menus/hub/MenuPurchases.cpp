@@ -1,6 +1,7 @@
 // What the menu hub sells and gives: craft unlocks, the energy refill and the timed card gifts.
 
 #include "core/Constants.h"
+#include "core/Truncated.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "menus/CardDrops.h"
 #include "menus/CurrentCraft.h"
@@ -80,7 +81,7 @@ void MenuEventListener::BuyPlanegemsClick() {
     const float price = CurrentCraft::Table().cost_gems;
     if (price > static_cast<float>(Constants::GetCrystal()))
         return ShowRefusal("Not enough crystal to unlock!");
-    Constants::AddCrystal(-static_cast<int>(price));
+    Constants::AddCrystal(-Truncated(price));
     FinishUnlock(kUnlocked);
 }
 
@@ -98,7 +99,7 @@ void MenuEventListener::YesBuy() {
     const bool inGold = craft.detail == "gold";
     if (CurrentCraft::IsOwned() || (!inGold && craft.detail != "crystal")) return;
 
-    const auto price = static_cast<int>(craft.cost);
+    const auto price = Truncated(craft.cost);
     if (price > (inGold ? Constants::GetCoin() : Constants::GetCrystal())) {
         return ShowRefusal(fmt::format("Not enough {} to unlock!", craft.detail));
     }

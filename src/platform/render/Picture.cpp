@@ -48,12 +48,13 @@ struct Picture::Data {
 
     explicit Data(const SDL_Surface& surface) : Data(surface.w, surface.h) {
         for (int y = 0; y < surface.h; ++y) {
-            const std::uint8_t* pixel = RowOf(surface, y);
-            for (int x = 0; x < surface.w; ++x, pixel += 4) {
-                for (int channel = 0; channel < 3; ++channel)
-                    page.pixels.push_back(pixel[channel] * pixel[3] / 255);
-                page.pixels.push_back(pixel[3]);
-            }
+            const std::uint8_t* row = RowOf(surface, y);
+            page.pixels.insert(page.pixels.end(), row, row + std::ptrdiff_t{4} * surface.w);
+        }
+        const std::uint8_t* const end = page.pixels.data() + page.pixels.size();
+        for (std::uint8_t* pixel = page.pixels.data(); pixel != end; pixel += 4) {
+            if (pixel[3] == SDL_ALPHA_OPAQUE) continue;
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * pixel[3] / 255;
         }
     }
 
@@ -103,8 +104,8 @@ Picture Picture::Shrunk(int factor) const {
     const auto average = [&](int left, int top, int channel) {
         int sum = 0;
         for (int y = top; y < top + factor; ++y) {
-            for (int x = left; x < left + factor; ++x)
-                sum += source.pixels[4 * (y * source.width + x) + channel];
+            const std::uint8_t* row = &source.pixels[std::size_t{4} * y * source.width];
+            for (int x = left; x < left + factor; ++x) sum += row[4 * x + channel];
         }
         return static_cast<std::uint8_t>(sum / (factor * factor));
     };

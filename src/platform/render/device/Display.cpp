@@ -146,6 +146,12 @@ void Display::Draw(const Batcher& batcher, Color background, Vec2 output, float 
                                  {color[0], color[1], color[2], color[3]},
                                  {uv.x, uv.y}});
         }
+        // Blending a backdrop changes nothing, and costs a software rasteriser a millisecond or more.
+        const auto solid = [](const SDL_Vertex& vertex) { return vertex.color.a == SDL_ALPHA_OPAQUE; };
+        if (texture && textures_.IsOpaque(*batch.page)) {
+            const bool covers = std::ranges::all_of(vertices_, solid);
+            SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : TextureCache::Premultiplied());
+        }
         SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));
     }

@@ -13,6 +13,15 @@ namespace {
 constexpr std::size_t kBudget = std::size_t{48} << 20U;
 constexpr int kIdleFrames = 60 * Time::kFramesPerSecond;
 
+bool AllOpaque(const SDL_Surface& rgba) {
+    for (int y = 0; y < rgba.h; ++y) {
+        for (int x = 0; x < rgba.w; ++x) {
+            if (RowOf(rgba, y)[4 * x + 3] != SDL_ALPHA_OPAQUE) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 SDL_BlendMode TextureCache::Premultiplied() {
@@ -30,7 +39,7 @@ void TextureCache::BeginFrame() {
 SDL_Texture* TextureCache::Get(const TexturePage& page) {
     if (!entries_.contains(page.id)) {
         MakeRoom(page.Bytes());
-        entries_[page.id] = {Create(page), page.Bytes(), page.revision};
+        entries_[page.id] = Create(page);
     }
     Entry& entry = entries_[page.id];
     entry.lastUse = frame_;
@@ -53,26 +62,29 @@ void TextureCache::MakeRoom(std::size_t bytes) {
     }
 }
 
-Sdl<SDL_Texture> TextureCache::Create(const TexturePage& page) const {
+TextureCache::Entry TextureCache::Create(const TexturePage& page) const {
+    Entry entry{.bytes = page.Bytes(), .revision = page.revision};
     Sdl<SDL_Surface> loaded;
     if (!page.file.empty()) {
         loaded = AsRgba(Sdl<SDL_Surface>(IMG_Load(page.file.c_str())));
         if (!loaded || loaded->w != page.width || loaded->h != page.height) {
             Log::Fault("missing or damaged atlas page {}", page.file);
-            return nullptr;
+            return entry;
         }
     }
     Sdl<SDL_Texture> texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                page.width, page.height));
     if (!texture) {
         Log::Fault("cannot make a texture: {}", SDL_GetError());
-        return nullptr;
+        return entry;
     }
     SDL_UpdateTexture(texture.get(), nullptr, loaded ? loaded->pixels : page.pixels.data(),
                       loaded ? loaded->pitch : page.width * 4);
     SDL_SetTextureBlendMode(texture.get(), Premultiplied());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+    entry.texture = std::move(texture);
+    entry.opaque = loaded && AllOpaque(*loaded);
+    return entry;
 }
 
 }  // namespace morvane

@@ -19,17 +19,20 @@ public:
     void BeginFrame();
     // Null if the page can't be loaded, which is a fault.
     SDL_Texture* Get(const TexturePage& page);
+    // Whether a page that has been got hides all that is behind it.
+    bool IsOpaque(const TexturePage& page) const { return entries_.at(page.id).opaque; }
 
 private:
     struct Entry {
         Sdl<SDL_Texture> texture;
         std::size_t bytes = 0;
         int revision = 0;
+        bool opaque = false;
         std::int64_t lastUse = 0;
     };
 
     void MakeRoom(std::size_t bytes);
-    Sdl<SDL_Texture> Create(const TexturePage& page) const;
+    Entry Create(const TexturePage& page) const;
 
     SDL_Renderer& renderer_;
     std::unordered_map<std::uint64_t, Entry> entries_;
