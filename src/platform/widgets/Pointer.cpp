@@ -53,8 +53,8 @@ bool CanScroll(const ScrollView& view) {
 }
 
 Hit HitAt(std::span<const DrawList::Entry> entries, Vec2 point) {
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        const auto& [visual, state, world, sequence] = *entry;
+    for (std::size_t index = entries.size(); index-- > 0;) {
+        const auto& [visual, state, world, sequence] = entries[index];
         if (!state.depth.onCanvas || !state.blocksPointer || !state.clip.Contains(point)) continue;
         // Scaled to nothing, it would have every point at its origin.
         if (world.xAxis == Vec2(0.0f) || world.yAxis == Vec2(0.0f)) continue;

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "platform/base/Clock.h"
 #include "platform/widgets/Text.h"
 
