@@ -5,6 +5,7 @@
 #include "battle/BattleFlow.h"
 #include "battle/GamePlayEventListener.h"
 #include "core/Constants.h"
+#include "core/Truncated.h"
 #include "core/DateTimeUtil.h"
 #include "core/Duration.h"
 #include "menus/MenuEventListener.h"
@@ -108,7 +109,7 @@ void SocialController::OnUpdate() {
 }
 
 std::string SocialController::Countdown(int wait, float counted) {
-    return FormatMinutes(static_cast<int>(static_cast<float>(wait) - counted));
+    return FormatMinutes(Truncated(static_cast<float>(wait) - counted));
 }
 
 void SocialController::SendGift() {

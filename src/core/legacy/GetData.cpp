@@ -25,9 +25,9 @@ void GiveFirstLaunchGrant() {
 }  // namespace
 
 void GetData::SetDataOldVersion() {
-    Constants::SetRocket(GetDataOld::GetRocket());
-    Constants::SetShield(GetDataOld::GetShield());
-    Constants::SetSupport(GetDataOld::GetSupport());
+    Constants::SetRocket(std::max(GetDataOld::GetRocket(), 0));
+    Constants::SetShield(std::max(GetDataOld::GetShield(), 0));
+    Constants::SetSupport(std::max(GetDataOld::GetSupport(), 0));
     Constants::SetTotalHighScore(GetDataOld::GetTotalHighScore());
     Constants::SetLevelCompleted(GetDataOld::GetLevelCompleted());
     Constants::SetLevelMissile(GetDataOld::GetLevelMissile());

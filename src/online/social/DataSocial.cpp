@@ -28,8 +28,8 @@ void SetFlag(std::string_view key, bool value) {
 void Load() {
     const int gift = Settings::GetInt(kGiftIndexKey);
     ParaSocial::giftNumberOfTime = gift >= 0 && gift <= ParaSocial::NUMBER_GIFT ? gift : 0;
-    ParaSocial::timeCountNow = Settings::GetFloat(kGiftTimeKey);
-    ParaSocial::timeCountNowSpin = Settings::GetFloat(kSpinTimeKey);
+    ParaSocial::timeCountNow = std::max(Settings::GetFloat(kGiftTimeKey), 0.0f);
+    ParaSocial::timeCountNowSpin = std::max(Settings::GetFloat(kSpinTimeKey), 0.0f);
     ParaSocial::sendGift = GetFlag(kGiftDueKey, false);
     ParaSocial::processCountTime = GetFlag(kCountingKey, true);
     ParaSocial::highScore = Settings::GetInt(kHighScoreKey);
