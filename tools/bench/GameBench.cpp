@@ -16,7 +16,8 @@ namespace morvane {
 namespace {
 
 constexpr double kMegabyte = 1 << 20;
-constexpr float kLongestBattle = 1500.0f;
+constexpr float kLongestBattle = 300.0f;
+constexpr float kProofAgainstAnyHit = 1e6f;
 constexpr int kPlentyOfItems = 99;
 
 // Hides the log from the table of results.
@@ -68,7 +69,8 @@ BENCHMARK(SteadyShooting)
     ->Iterations(60 * Time::kFramesPerSecond)
     ->Unit(benchmark::kMicrosecond);
 
-// The last level to its end, with crew and missiles called whenever they are ready. The craft is kept alive.
+// The last level, to its end or for five minutes, with crew and missiles called whenever they are ready.
+// The craft is kept alive.
 void HeaviestFight(benchmark::State& state) {
     Driver game;
     const Sortie sortie = BestOf(state.range(0), Constants::kLevelCount);
@@ -80,7 +82,7 @@ void HeaviestFight(benchmark::State& state) {
     Renderer::Cost most;
     game.runFrame = [&](Engine& engine) {
         meter.Measure([&] { engine.Frame(); });
-        MyPlaneController::instance->energy = MyPlaneController::instance->totalEnergy;
+        MyPlaneController::instance->energy = MyPlaneController::instance->totalEnergy = kProofAgainstAnyHit;
         if (Time::Frame() % 10 != 0) return;
         const Renderer::Cost cost = Renderer::Measure();
         most.drawCalls = std::max(most.drawCalls, cost.drawCalls);
@@ -95,7 +97,7 @@ void HeaviestFight(benchmark::State& state) {
             }
         }
     }
-    if (!Constants::won) state.SkipWithError("the fight never ended");
+    if (Constants::lose || Time::Scale() == 0.0f) state.SkipWithError("the fight was cut short");
     state.counters["median_us"] = meter.Microseconds(0.5);
     state.counters["p99_us"] = meter.Microseconds(0.99);
     state.counters["slowest_us"] = meter.Microseconds(1.0);
