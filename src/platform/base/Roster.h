@@ -43,6 +43,8 @@ public:
         if (gaps_ > 0 && passes_ == 0) CloseGaps();
         const Pass pass(passes_);
         for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
+            // Members lie all over the heap, and thousands of them don't fit the cache.
+            if (i + kLookAhead < count) Prefetch(entries_[i + kLookAhead].member);
             if (T* member = entries_[i].member) visit(*member);
         }
     }
@@ -50,6 +52,8 @@ public:
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
     static constexpr std::size_t kMostGaps = 64;
+    static constexpr std::size_t kLookAhead = 8;
+    static constexpr std::size_t kCacheLine = 64;
 
     struct Entry {
         T* member;
@@ -60,6 +64,12 @@ private:
         ~Pass() { --depth; }
         int& depth;
     };
+
+    static void Prefetch(const void* member) {
+        if (!member) return;
+        __builtin_prefetch(member);
+        __builtin_prefetch(static_cast<const char*>(member) + kCacheLine);
+    }
 
     void CloseGaps() {
         std::uint32_t kept = 0;
