@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/CoreSignals.h"
 #include "core/DateTimeUtil.h"
+#include "core/PlayerPrefKeys.h"
 #include "core/UpgradeWait.h"
 #include "core/tables/NearestRow.h"
 #include "platform/outside/Outside.h"
@@ -14,24 +15,24 @@
 namespace morvane {
 namespace {
 
-constexpr std::string_view kQuitTimeKey = "quitTime";
+constexpr std::string_view kQuitTimeKey = PlayerPrefKeys::quitTime;
 constexpr int kReminderRelief = 2;  // taken off the required-item reminder's count each day
 constexpr int kSpinsPerDay = 1;
 constexpr std::int64_t kMillisecondsPerPoint = std::int64_t{Constants::ENERGY_REGEN_INTERVAL} * 1000;
 
 template <class Visitor>
 void ForEachDailyCounter(Visitor visit) {
-    visit("getTodayMissionReward", Constants::getTodayMissionReward);
-    visit("levelCompleteToday", Constants::levelCompleteToday);
-    visit("socialFriendInviteToday", Constants::socialFriendInviteToday);
-    visit("socialShareToday", Constants::socialShareToday);
-    visit("enemyDestroyedToday", Constants::enemyDestroyedToday);
-    visit("upgradeShipToday", Constants::upgradeShipToday);
-    visit("energyUsedToday", Constants::energyUsedToday);
-    visit("screenshotTakenToday", Constants::screenshotTakenToday);
-    visit("onlineGiftOpenedToday", Constants::onlineGiftOpenedToday);
-    visit("isDropEngineToZeroToday", Constants::isDropEngineToZeroToday);
-    visit("achievementRewardGetToday", Constants::achievementRewardGetToday);
+    visit(PlayerPrefKeys::getTodayMissionReward, Constants::getTodayMissionReward);
+    visit(PlayerPrefKeys::levelCompleteToday, Constants::levelCompleteToday);
+    visit(PlayerPrefKeys::socialFriendInviteToday, Constants::socialFriendInviteToday);
+    visit(PlayerPrefKeys::socialShareToday, Constants::socialShareToday);
+    visit(PlayerPrefKeys::enemyDestroyedToday, Constants::enemyDestroyedToday);
+    visit(PlayerPrefKeys::upgradeShipToday, Constants::upgradeShipToday);
+    visit(PlayerPrefKeys::energyUsedToday, Constants::energyUsedToday);
+    visit(PlayerPrefKeys::screenshotTakenToday, Constants::screenshotTakenToday);
+    visit(PlayerPrefKeys::onlineGiftOpenedToday, Constants::onlineGiftOpenedToday);
+    visit(PlayerPrefKeys::isDropEngineToZeroToday, Constants::isDropEngineToZeroToday);
+    visit(PlayerPrefKeys::achievementRewardGetToday, Constants::achievementRewardGetToday);
 }
 
 void SaveOnLeaving() {
@@ -39,11 +40,6 @@ void SaveOnLeaving() {
     PlayerPrefController::SaveMissionData();
     PlayerPrefController::SaveMissionToSettings();
     Settings::SetFloat(kQuitTimeKey, DateTimeUtil::GetNistTimeInMilliseconds());
-}
-
-void SaveDoubleGold() {
-    Constants::SetTimeX2Coin(Constants::currentTimeX2Coin);
-    Settings::SetString(Constants::TIME_SAVE_X2_COIN, fmt::to_string(DateTimeUtil::LocalTicks()));
 }
 
 }  // namespace
@@ -93,10 +89,12 @@ void PlayerPrefController::SaveMissionData() {
 void PlayerPrefController::SaveMissionToSettings() {
     const std::vector<DailyMissionInfo>& missions = Constants::todayMissions;
     if (missions.empty()) return;
-    Settings::SetInt("dailymissionNo", static_cast<int>(missions.size()));
+    Settings::SetInt(PlayerPrefKeys::dailymissionNo, static_cast<int>(missions.size()));
     for (std::size_t i = 0; i < missions.size(); ++i) {
-        Settings::SetInt(fmt::format("dailymissionList{}TemplateIndex", i), missions[i].templateIndex);
-        Settings::SetInt(fmt::format("dailymissionList{}DoneCount", i), missions[i].doneCount);
+        Settings::SetInt(PlayerPrefKeys::DailyMissionKey(i, PlayerPrefKeys::dailymissionTemplateIndex),
+                         missions[i].templateIndex);
+        Settings::SetInt(PlayerPrefKeys::DailyMissionKey(i, PlayerPrefKeys::dailymissionDoneCount),
+                         missions[i].doneCount);
     }
 }
 
@@ -107,6 +105,11 @@ void PlayerPrefController::SaveTimeUpgradePlane() {
     if (wait == 0) wait = NearestRow(UpgradeWait::TIME_UPGRADE, Constants::GetLevelPlane(plane - 1));
     Settings::SetInt(Constants::kTimeUpgradeKey,
                      SaturatingAdd(wait, -static_cast<int>(UpgradeWait::timeCountUpgrade)));
+}
+
+void PlayerPrefController::SaveDoubleGold() {
+    Constants::SetTimeX2Coin(Constants::currentTimeX2Coin);
+    Settings::SetString(Constants::TIME_SAVE_X2_COIN, fmt::to_string(DateTimeUtil::LocalTicks()));
 }
 
 void PlayerPrefController::EnergyTimeCounter1(int time) {

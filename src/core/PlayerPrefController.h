@@ -22,6 +22,8 @@ public:
     // Today's missions, if there are any.
     static void SaveMissionToSettings();
     static void SaveTimeUpgradePlane();
+    // The seconds of double gold left, and when they were left, for the next start to count down from.
+    static void SaveDoubleGold();
 
     // Tells the screens the seconds to the next point of energy.
     static void EnergyTimeCounter1(int time);

@@ -3,7 +3,7 @@
 #include "battle/BattleFlow.h"
 #include "core/Constants.h"
 #include "core/CoreSignals.h"
-#include "core/DateTimeUtil.h"
+#include "core/PlayerPrefController.h"
 #include "core/tables/LoadJson.h"
 #include "core/tables/LoadJsonAchievement.h"
 #include "core/tables/LoadJsonQuest.h"
@@ -272,8 +272,7 @@ void MenuEventListener::runLeaderBroads() {
 }
 
 void MenuEventListener::YesClick() {
-    Constants::SetTimeX2Coin(Constants::currentTimeX2Coin);
-    Settings::SetString(Constants::TIME_SAVE_X2_COIN, std::to_string(DateTimeUtil::LocalTicks()));
+    PlayerPrefController::SaveDoubleGold();
     Hide(quitPanel);
     Application::Quit();
 }

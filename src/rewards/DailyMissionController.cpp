@@ -5,6 +5,7 @@
 
 #include "core/Constants.h"
 #include "core/PlayerPrefController.h"
+#include "core/PlayerPrefKeys.h"
 #include "platform/base/Random.h"
 #include "platform/widgets/Text.h"
 #include "ui/Showing.h"
@@ -12,7 +13,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::string_view kDrawnKey = "hasTodayMission";
+constexpr std::string_view kDrawnKey = PlayerPrefKeys::hasTodayMission;
 constexpr int kFewestMissions = 2;
 // Completing each of these levels brings one more.
 constexpr std::array kLevelsOfMoreMissions{9, 39, 54};
@@ -63,14 +64,16 @@ void DailyMissionController::GenerateNewMissions(int count) {
 
 void DailyMissionController::LoadMissionFromPlayerPrefs() {
     const std::vector<DailyMissionTemplate>& table = Constants::dailyMissionTempList;
-    const int count = Settings::GetInt("dailymissionNo");
+    const int count = Settings::GetInt(PlayerPrefKeys::dailymissionNo);
     Constants::todayMissions.clear();
     if (count > std::ssize(table)) return;
     for (int i = 0; i < count; ++i) {
-        const int index = Settings::GetInt(fmt::format("dailymissionList{}TemplateIndex", i));
+        const int index =
+            Settings::GetInt(PlayerPrefKeys::DailyMissionKey(i, PlayerPrefKeys::dailymissionTemplateIndex));
         if (index < 0 || index >= std::ssize(table)) return Constants::todayMissions.clear();
         Constants::todayMissions.push_back(
-            {index, table[index], Settings::GetInt(fmt::format("dailymissionList{}DoneCount", i))});
+            {index, table[index],
+             Settings::GetInt(PlayerPrefKeys::DailyMissionKey(i, PlayerPrefKeys::dailymissionDoneCount))});
     }
 }
 

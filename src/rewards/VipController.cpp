@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Duration.h"
+#include "core/PlayerPrefKeys.h"
 #include "core/StoredDate.h"
 #include "menus/MenuEventListener.h"
 #include "menus/hangar/PanelInfo.h"
@@ -14,7 +15,7 @@
 namespace morvane {
 namespace {
 
-constexpr std::string_view kStartKey = "vipTimes";
+constexpr std::string_view kStartKey = PlayerPrefKeys::vipTimes;
 constexpr int kMostCalendarDays = 30;
 
 CivilTime StartOfVip(const CivilTime& now) {

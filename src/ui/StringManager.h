@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-// The game's fixed texts, scene names and settings keys.
+// The game's fixed texts, scene names and the offers' settings keys. The other keys of the daily
+// rewards and timers are in core/PlayerPrefKeys.h, where the timers reach them.
 namespace morvane::StringManager {
 
 inline constexpr std::string_view SCENE_MENU = "Menu";
@@ -73,30 +74,4 @@ inline constexpr std::string_view OFFER_TIME_NOW = "OFFER_TIME_NOW_";
 inline constexpr std::string_view OFFER_PURCHASED = "OFFER_PURCHASED_";
 inline constexpr std::string_view OFFER_DAY_ACTIVED = "OFFER_DAY_ACTIVED_";
 
-namespace PlayerPrefKeys {
-
-inline constexpr std::string_view loginDayInRow = "loginDayInRow";
-inline constexpr std::string_view loginDayGet = "lgd";
-inline constexpr std::string_view lastLoginDay = "lastLoginDay";
-inline constexpr std::string_view hasTodayMission = "hasTodayMission";
-inline constexpr std::string_view dailymissionList = "dailymissionList";
-inline constexpr std::string_view dailymissionTemplateIndex = "TemplateIndex";
-inline constexpr std::string_view dailymissionDoneCount = "DoneCount";
-inline constexpr std::string_view dailymissionNo = "dailymissionNo";
-inline constexpr std::string_view getTodayMissionReward = "getTodayMissionReward";
-inline constexpr std::string_view levelCompleteToday = "levelCompleteToday";
-inline constexpr std::string_view socialFriendInviteToday = "socialFriendInviteToday";
-inline constexpr std::string_view socialShareToday = "socialShareToday";
-inline constexpr std::string_view enemyDestroyedToday = "enemyDestroyedToday";
-inline constexpr std::string_view upgradeShipToday = "upgradeShipToday";
-inline constexpr std::string_view energyUsedToday = "energyUsedToday";
-inline constexpr std::string_view screenshotTakenToday = "screenshotTakenToday";
-inline constexpr std::string_view onlineGiftOpenedToday = "onlineGiftOpenedToday";
-inline constexpr std::string_view isDropEngineToZeroToday = "isDropEngineToZeroToday";
-inline constexpr std::string_view achievementRewardGetToday = "achievementRewardGetToday";
-inline constexpr std::string_view quitTime = "quitTime";
-inline constexpr std::string_view vipTimes = "vipTimes";
-inline constexpr std::string_view timeShareFb = "TimeFb";
-
-}  // namespace PlayerPrefKeys
 }  // namespace morvane::StringManager

@@ -1,6 +1,7 @@
 #include "rewards/bonus/DailyBonus.h"
 
 #include "core/Constants.h"
+#include "core/PlayerPrefKeys.h"
 #include "core/StoredDate.h"
 #include "core/tables/LoadTable.h"
 #include "platform/animation/Tween.h"
@@ -12,9 +13,9 @@
 namespace morvane {
 namespace {
 
-constexpr std::string_view kDayKey = "loginDayInRow";
-constexpr std::string_view kClaimsKey = "lgd";
-constexpr std::string_view kLastOpeningKey = "lastLoginDay";
+constexpr std::string_view kDayKey = PlayerPrefKeys::loginDayInRow;
+constexpr std::string_view kClaimsKey = PlayerPrefKeys::loginDayGet;
+constexpr std::string_view kLastOpeningKey = PlayerPrefKeys::lastLoginDay;
 constexpr int kNoClaims = -1;
 
 constexpr float kClosedScale = 0.5f;

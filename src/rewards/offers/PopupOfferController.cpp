@@ -8,15 +8,16 @@
 #include "platform/scene/Persistent.h"
 #include "rewards/IndexedSetting.h"
 #include "ui/Feedback.h"
+#include "ui/StringManager.h"
 
 namespace morvane {
 namespace {
 
-constexpr IndexedSetting kStates{"OFFER_ACTIVED_"};
+constexpr IndexedSetting kStates{StringManager::OFFER_ACTIVED};
 // A countdown is the seconds that were left at a second of a day of the month.
-constexpr IndexedSetting kSecondsLeft{"OFFER_TIME_ACTIVED_"};
-constexpr IndexedSetting kBaseSeconds{"OFFER_TIME_NOW_"};
-constexpr IndexedSetting kBaseDays{"OFFER_DAY_ACTIVED_"};
+constexpr IndexedSetting kSecondsLeft{StringManager::OFFER_TIME_ACTIVED};
+constexpr IndexedSetting kBaseSeconds{StringManager::OFFER_TIME_NOW};
+constexpr IndexedSetting kBaseDays{StringManager::OFFER_DAY_ACTIVED};
 
 constexpr int kLeastGold = 150000;
 constexpr int kTooManyLosses = 3;
