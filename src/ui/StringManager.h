@@ -3,8 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "core/PlayerPrefKeys.h"
+
 // The game's fixed texts, scene names and the offers' settings keys. The other keys of the daily
-// rewards and timers are in core/PlayerPrefKeys.h, where the timers reach them.
+// rewards and timers live in core/PlayerPrefKeys.h, where the timers reach them, and are named here too.
 namespace morvane::StringManager {
 
 inline constexpr std::string_view SCENE_MENU = "Menu";
@@ -73,5 +75,7 @@ inline constexpr std::string_view OFFER_TIME_ACTIVED = "OFFER_TIME_ACTIVED_";
 inline constexpr std::string_view OFFER_TIME_NOW = "OFFER_TIME_NOW_";
 inline constexpr std::string_view OFFER_PURCHASED = "OFFER_PURCHASED_";
 inline constexpr std::string_view OFFER_DAY_ACTIVED = "OFFER_DAY_ACTIVED_";
+
+namespace PlayerPrefKeys = ::morvane::PlayerPrefKeys;
 
 }  // namespace morvane::StringManager
