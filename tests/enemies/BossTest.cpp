@@ -79,6 +79,21 @@ TEST_P(EachBoss, IsBeatenByTheCraftsGunsAndFightsAfreshWhenCalledAgain) {
 }
 INSTANTIATE_TEST_SUITE_P(Codes, EachBoss, testing::Values(21, 22, 23, 24));
 
+// The later levels and the endless mode call their bosses from the other spawners.
+class BossOfAnOldFormatLevel : public Bosses, public testing::WithParamInterface<bool> {};
+
+TEST_P(BossOfAnOldFormatLevel, CountsOnceForTheAchievementWhenBeaten) {
+    GetParam() ? PlayEndless({{0, 23, 1}}) : PlayOld({{0, 23, 1}}, 38);
+    Boss& boss = *Live<Boss>().at(0);
+    Await([] { return Constants::isFire; }, "the fight");
+    boss.indexHealth = 0.0f;
+    game.Frame();
+    EXPECT_EQ(KESHAchievementWrapper::m7_Col_Boss, 1);
+    Await([] { return Constants::won; }, "the win", 10.0f);
+    EXPECT_EQ(KESHAchievementWrapper::m7_Col_Boss, 1);
+}
+INSTANTIATE_TEST_SUITE_P(Endless, BossOfAnOldFormatLevel, testing::Bool());
+
 TEST_F(Bosses, TheFirstIsHurtOnlyByLasersInItsEntryThenPatrolsAndShowsItsHealth) {
     auto& boss = Meet<Boss1Controller>(21);
     Wait(3.0f);

@@ -70,7 +70,7 @@ void Boss::OnUpdate() {
 
 void Boss::OnDisable() {
     if (Scenes::Unloading()) return;
-    Census::LeaveAsBoss();
+    Census::Leave();
     tween::Stop(Object());
     heathBar->SetActive(false);
 }
@@ -82,6 +82,7 @@ void Boss::Die() {
     DropCoins(gold, at);
     Explode(Blast::Boss, at);
     --Constants::countBoss;
+    Census::CountBossBeaten();
     for (int slot = sheet_.firstSlot; slot <= sheet_.lastSlot; ++slot) {
         UbhShowcaseCtrl::instance->StopUbhShot(slot);
     }

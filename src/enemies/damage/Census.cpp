@@ -24,14 +24,13 @@ void Census::Leave() {
     CountKill();
 }
 
-void Census::LeaveAsBoss() {
-    if (Counting()) ++KESHAchievementWrapper::m7_Col_Boss;
-    Leave();
-}
-
 void Census::CountKill() {
     ++KESHAchievementWrapper::m0_Col_KillEnemy;
     ++KESHMissionWrapper::m6_Col_KillEnemy;
+}
+
+void Census::CountBossBeaten() {
+    ++KESHAchievementWrapper::m7_Col_Boss;
 }
 
 }  // namespace morvane

@@ -8,9 +8,10 @@ class Census {
 public:
     static void Enter();
     static void Leave();
-    static void LeaveAsBoss();
 
     static void CountKill();
+    // Whichever spawner called it.
+    static void CountBossBeaten();
 };
 
 }  // namespace morvane
