@@ -87,20 +87,36 @@ TEST_P(SubBossEntry, OvertakesHarmlesslyThenWandersWhereItCanBeHit) {
 }
 INSTANTIATE_TEST_SUITE_P(Endless, SubBossEntry, testing::Bool());
 
-TEST_F(MiniBosses, APauseSilencesASubBossUntilARevive) {
+// However the player pauses, a sub-boss holds its fire only until the battle goes on.
+TEST_F(MiniBosses, ASubBossFiresAgainAfterEachPause) {
     Meet<NPCMain1Controll>(11);
     Wait(5.1f);
-    EXPECT_THAT(RunningSlots(), ElementsAre(17));
+    ASSERT_THAT(RunningSlots(), ElementsAre(17));
 
-    Constants::isGamePaused = true;
-    game.Frame();
-    Constants::isGamePaused = false;
-    Wait(1.0f);
-    EXPECT_THAT(RunningSlots(), IsEmpty());
-
-    Constants::isRestartFire = true;
-    game.Frame();
-    EXPECT_THAT(RunningSlots(), ElementsAre(17));
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> pauses{
+        {[&] { game.Tap("btpause"); }, [&] { game.TapWhenReady("pausePanel/resume"); }},
+        {[&] { game.Back(); }, [&] { game.Back(); }},
+        // Shot down, and revived.
+        {[&] {
+             Constants::isGamePaused = true;
+             game.Frame();
+         },
+         [&] {
+             Constants::isGamePaused = false;
+             Constants::isRestartFire = true;
+             game.Frame();
+             Constants::isRestartFire = false;
+         }},
+    };
+    for (const auto& [pause, resume] : pauses) {
+        pause();
+        EXPECT_TRUE(Constants::isGamePaused);
+        resume();
+        for (EmittedBullet* bullet : Live<EmittedBullet>()) bullet->Object().SetActive(false);
+        Wait(1.0f);
+        EXPECT_THAT(RunningSlots(), ElementsAre(17));
+        EXPECT_FALSE(Live<EmittedBullet>().empty());
+    }
 }
 
 TEST_F(MiniBosses, ASubBossThatFliesItsPathOutLeavesUnpaid) {

@@ -50,6 +50,7 @@ void NPCMain1Controll::SetInfo(SubBossType kind, PathFlight path) {
 
 void NPCMain1Controll::OnEnable() {
     MiniBoss::OnEnable();
+    heldByPause_ = false;
     // Coming from behind, it can neither hit nor be hit until it has taken its place.
     isMove = static_cast<bool>(WaveManager::instance);
     collider2D->SetEnabled(isMove);
@@ -125,11 +126,19 @@ void NPCMain1Controll::WanderIfDue() {
     if (std::exchange(isMove, false)) Run(WaitMove());
 }
 
-// A pause silences it for good, unless a revive starts it again.
+// A pause holds its fire until the battle goes on; the end of the battle silences it for good.
 void NPCMain1Controll::MindGun() {
-    if (isFire && (Constants::isGamePaused || Constants::won || Constants::lose)) {
+    const bool over = Constants::won || Constants::lose;
+    if (isFire && (Constants::isGamePaused || over)) {
         gun.Stop();
         isFire = false;
+        heldByPause_ = !over;
+    } else if (heldByPause_ && !Constants::isGamePaused) {
+        heldByPause_ = false;
+        if (!over) {
+            gun.Restart();
+            isFire = true;
+        }
     }
     if (Constants::isRestartFire && !isRestart) Run(RestartShot());
 }

@@ -44,6 +44,8 @@ private:
     Task WaitMove();
     Task HideEnemy();
     Task RestartShot();
+
+    bool heldByPause_ = false;  // Its pattern was stopped by a pause, to start again after it.
 };
 
 }  // namespace morvane
