@@ -164,6 +164,29 @@ TEST_F(Bosses, TheThirdIsArmouredUntilBothWingsAreGoneThenRoamsWithLasers) {
     EXPECT_NE(boss.Object().Position().x, 0.0f);
 }
 
+TEST_F(Bosses, TheThirdRoamsToBothSidesWithItsWholeBodyOnTheScreen) {
+    constexpr float kBodyHalfWidth = 0.85f;
+    constexpr float kScreenHalfWidth = 2.4f;
+    auto& boss = Fight<Boss3Control>(23);
+    DestroyWings<Boss3Wing>();
+
+    float left = 0.0f;
+    float right = 0.0f;
+    const auto end = Time::Frame() + 60 * Time::kFramesPerSecond;
+    Await(
+        [&] {
+            const float x = boss.Object().Position().x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            return Time::Frame() >= end;
+        },
+        "five roaming cycles", 61.0f);
+    EXPECT_LE(right + kBodyHalfWidth, kScreenHalfWidth);
+    EXPECT_GE(left - kBodyHalfWidth, -kScreenHalfWidth);
+    EXPECT_GT(right, 0.4f);
+    EXPECT_LT(left, -0.4f);
+}
+
 TEST_F(Bosses, TheThirdDyingBehindItsWingsStopsTheirFire) {
     Fight<Boss3Control>(23).indexHealth = 0.0f;
     game.Frame();

@@ -21,7 +21,9 @@ constexpr float kRiseHeight = 5.0f;
 constexpr float kRiseSeconds = 1.0f;
 constexpr float kSinkSeconds = 3.0f;
 constexpr Vec2 posMoveSecond{0.0f, -0.028f};
-constexpr WanderBounds kRoamingBounds{{1.0f, 1.0f}, {3.2f, 2.5f}};
+// Each leg ends on the other side of the centre line, never so far out that the body, which reaches 0.85
+// to either side, leaves the screen's ±2.4.
+constexpr WanderBounds kRoamingBounds{{0.5f, 1.0f}, {1.55f, 2.5f}};
 constexpr float kLaserHalfPeriod = 4.0f;
 
 }  // namespace
