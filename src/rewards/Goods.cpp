@@ -8,8 +8,6 @@
 #include "ui/Feedback.h"
 
 namespace morvane {
-namespace {
-
 void Store(const Goods& goods) {
     switch (goods.kind) {
         case Good::Gold: Constants::AddCoin(goods.amount); break;
@@ -38,10 +36,12 @@ void Store(const Goods& goods) {
     }
 }
 
-}  // namespace
-
 void Grant(const Goods& goods) {
     Store(goods);
+    ShowGranted(goods);
+}
+
+void ShowGranted(const Goods& goods) {
     const Ref<MenuEventListener> menu = MenuEventListener::instance;
     if (!menu) return;
     menu->UpdateText();

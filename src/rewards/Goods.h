@@ -15,6 +15,9 @@ struct Goods {
 
 // Adds the goods to the save and to the values in memory, and refreshes what the menu shows of them.
 void Grant(const Goods& goods);
+// Grant in two halves, for a prize that is kept at once and shown later.
+void Store(const Goods& goods);
+void ShowGranted(const Goods& goods);
 // Takes gold or crystals and refreshes the menu's header. False, taking nothing, when they fall short.
 [[nodiscard]] bool Pay(Good currency, int price);
 

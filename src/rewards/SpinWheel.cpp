@@ -81,6 +81,7 @@ void SpinWheel::SpinStart() {
 void SpinWheel::ClickOkStart() {
     if (isRotate || Constants::GetCountSpin() <= 0) return;
     Constants::AddCountSpin(-1);
+    KeepPrize();
     UpdateText();
     Hide(popupOkStart);
     SetSpinning(true);
@@ -116,20 +117,25 @@ void SpinWheel::RunSpinWheel() {
     totalAngle -= speed;
 }
 
-void SpinWheel::CheckReward() {
+// In the same frame as the token. The menu's header is left as it was until the wheel stops.
+void SpinWheel::KeepPrize() {
     ++KESHMissionWrapper::m0_Col_Spin;
     ++KESHAchievementWrapper::m5_Col_Spin;
     KESHMissionWrapper::isNoti();
 
+    prize_ = kWheelPrizes[indexItem - 1].goods;
+    if (prize_.kind == Good::Cards) prize_.craft = Random::Range(0, Constants::kPlaneCount);
+    Store(prize_);
+}
+
+void SpinWheel::CheckReward() {
     const WheelPrize& prize = kWheelPrizes[indexItem - 1];
-    Goods goods = prize.goods;
-    if (goods.kind == Good::Cards) goods.craft = Random::Range(0, Constants::kPlaneCount);
-    Grant(goods);
+    ShowGranted(prize_);
     MenuEventListener::instance->UpdateTxtCounter(0);
 
-    ShowToast(fmt::format(fmt::runtime(prize.toast), CraftName(goods.craft)));
-    Audio::Play(goods.kind == Good::Nothing ? "error" : "wheel_win");
-    RewardShower::Play(goods, Pointer::CentreOf(*groupItem[indexItem - 1]));
+    ShowToast(fmt::format(fmt::runtime(prize.toast), CraftName(prize_.craft)));
+    Audio::Play(prize_.kind == Good::Nothing ? "error" : "wheel_win");
+    RewardShower::Play(prize_, Pointer::CentreOf(*groupItem[indexItem - 1]));
     if (prize.celebrated) ShowAnew(successEff);
 }
 

@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "rewards/Goods.h"
 
 namespace morvane {
 
 class Animator;
 class Button;
 
-// The lucky wheel. A spin takes a token and draws its prize first; the wheel then turns to that slot,
-// and pays when it stops.
+// The lucky wheel. A spin takes a token, draws its prize and keeps it, all at the press; the wheel then
+// turns to that slot, and shows the prize when it stops. So quitting mid-spin loses nothing.
 class SpinWheel final : public Component {
 public:
     static inline Ref<SpinWheel> instance;
@@ -30,7 +31,7 @@ public:
     void SpinStart();
     // Closes the wheel, unless it is turning.
     void SpinCancel();
-    // Spins without a new draw.
+    // Spins without a new draw, taking a token and keeping the prize drawn last.
     void ClickOkStart();
     void ClosePopupGetPlane();
     void ShowVideo();
@@ -47,7 +48,10 @@ private:
     void SetAngleSelectItem();
     void SetSpinning(bool spinning);
     void RunSpinWheel();
+    void KeepPrize();
     void CheckReward();
+
+    Goods prize_;  // Of the spin under way, already kept.
 
     // In degrees, and degrees a frame.
     float speed = 0.0f;

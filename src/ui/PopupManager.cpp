@@ -24,15 +24,23 @@ void PopupManager::ShowPopup(std::string_view title, std::string_view content, T
 
 void PopupManager::ClickYes() {
     switch (typePopup) {
-        case TYPE_POPUP::NOT_ENOUGH_GOLD: goldShopWanted.Emit(); break;
-        case TYPE_POPUP::NOT_ENOUGH_CRYSTAL: crystalShopWanted.Emit(); break;
-        case TYPE_POPUP::NOT_ENOUGH_ITEM:
-            Scenes::Load(StringManager::SCENE_MENU);
-            After(timeWait, [] { itemShopWanted.Emit(); });
-            break;
+        case TYPE_POPUP::NOT_ENOUGH_GOLD: AskTheMenu(goldShopWanted); break;
+        case TYPE_POPUP::NOT_ENOUGH_CRYSTAL: AskTheMenu(crystalShopWanted); break;
+        case TYPE_POPUP::NOT_ENOUGH_ITEM: AskTheMenuAfterLoading(itemShopWanted); break;
         case TYPE_POPUP::WATCH_VIDEO: spinVideoWanted.Emit(); break;
         case TYPE_POPUP::NONE: break;
     }
+}
+
+// Only the menu sells gold and crystals, so a question asked elsewhere, on a result screen say, leads there.
+void PopupManager::AskTheMenu(Signal<>& wish) {
+    if (Scenes::CurrentName() == StringManager::SCENE_MENU) return wish.Emit();
+    AskTheMenuAfterLoading(wish);
+}
+
+void PopupManager::AskTheMenuAfterLoading(Signal<>& wish) {
+    Scenes::Load(StringManager::SCENE_MENU);
+    After(timeWait, [&wish] { wish.Emit(); });
 }
 
 }  // namespace morvane

@@ -21,7 +21,8 @@ class PopupManager final : public Component {
 public:
     static inline Ref<PopupManager> instance;
 
-    // What Yes asks of the screens above. The menu answers the first three, the spin wheel the last.
+    // What Yes asks of the screens above. The menu answers the first three, the spin wheel the last. The
+    // menu is loaded first for the item shop, and for the gold and crystal shops when another scene asked.
     static inline Signal<>& goldShopWanted = PerRun<Signal<>>();
     static inline Signal<>& crystalShopWanted = PerRun<Signal<>>();
     static inline Signal<>& itemShopWanted = PerRun<Signal<>>();  // A second after "Menu" was loaded for it.
@@ -33,6 +34,10 @@ public:
     void ClickYes();
 
     void OnCreate() override;
+
+private:
+    void AskTheMenu(Signal<>& wish);
+    void AskTheMenuAfterLoading(Signal<>& wish);
 };
 
 }  // namespace morvane

@@ -45,6 +45,17 @@ TEST_F(OfferJourneyTest, AResultScreenStoresTheCountersAndOffersARichPlayerACraf
     EXPECT_TRUE(Driver::IsActive("loseResult"));
 }
 
+TEST_F(OfferJourneyTest, BuyMoreOnAResultScreenLeadsToTheMenusGoldShop) {
+    ASSERT_TRUE(LoseWith(180000, 42));
+    game.TapWhenReady("buyPack");
+    game.TapWhenReady("mBtnYes");
+    game.Until("Menu");
+    game.Wait(1.5f);
+    EXPECT_TRUE(Driver::CanTap("btnCloseGold"));
+    EXPECT_EQ(Constants::GetCoin(), 180000);
+    EXPECT_EQ(Constants::GetLockPlane(kDarkBuster), 0);
+}
+
 TEST_F(OfferJourneyTest, AnOfferThatRunsOutCannotBeBoughtAndTheOtherKeepsItsOwnTime) {
     ASSERT_TRUE(LoseWith(900000, 46));
     game.Relaunch(Duration() - 600);

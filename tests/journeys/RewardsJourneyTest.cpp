@@ -1,3 +1,4 @@
+#include "platform/widgets/Text.h"
 #include "rewards/bonus/DailyBonus.h"
 #include "rewards/bonus/DailyBonusItem.h"
 #include "rewards/cards/MarketController.h"
@@ -23,6 +24,7 @@ protected:
         game.Wait(0.5f);
         const bool due = Driver::CanTap("dailyRewardPanel/claimButton");
         Press({due ? "dailyRewardPanel/claimButton" : "dailyRewardPanelClose"});
+        if (due) Press({"confirmDialog/btnOk"});
         game.Wait(0.5f);
         return due;
     }
@@ -131,6 +133,36 @@ TEST_F(RewardsJourneyTest, TheLoginBonusPaysOnceADayThroughAWeekAndBeginsAgain) 
         // A longer gap is still one step.
         ComeBackAfter(date == 2 ? 5 * kDay : kDay);
     }
+}
+
+TEST_F(RewardsJourneyTest, AClockSetBackAndForwardAgainOpensNoNewDayButTheNextRealOneDoes) {
+    ASSERT_TRUE(ClaimBonus());
+    for (const int away : {-kDay, -kDay, 2 * kDay}) {
+        ComeBackAfter(away);
+        EXPECT_FALSE(ClaimBonus()) << away;
+        EXPECT_EQ(Settings::GetString("lastLoginDay"), "2027/01/04");
+    }
+    ComeBackAfter(kDay);
+    EXPECT_TRUE(ClaimBonus());
+    EXPECT_EQ(Settings::GetString("lastLoginDay"), "2027/01/05");
+}
+
+TEST_F(RewardsJourneyTest, TheReceiptOfTheCraftsDayListsAllThatItPaidUntilItIsClosed) {
+    Settings::SetInt("loginDayInRow", DailyBonus::kDays - 2);
+    Settings::SetInt("lgd", DailyBonus::kDays - 2);
+    Settings::SetString("lastLoginDay", "2027/01/03");
+    Press({"btnDailyShow", "day7/claimButton"});
+    game.Wait(5.0f);
+    ASSERT_TRUE(Driver::IsActive("confirmDialog"));
+    std::vector<std::string> listed;
+    for (const Ref<RewardItem>& item : PartOf<ConfirmDialog>("confirmDialog").itemList) {
+        if (item->Object().Active()) listed.push_back(item->num->GetText() + " " + item->name->GetText());
+    }
+    EXPECT_THAT(listed, testing::ElementsAre("30 ", "WARLOCK ", "10 WARLOCK"));
+
+    Press({"confirmDialog/btnOk"});
+    game.Wait(0.5f);
+    EXPECT_FALSE(Driver::IsActive("dailyRewardPanel"));
 }
 
 TEST_F(RewardsJourneyTest, MissedLoginDaysCanBeMadeUpAndAnUnreadableDateIsToday) {

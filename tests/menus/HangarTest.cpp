@@ -1,7 +1,10 @@
 #include "core/tables/LoadJsonUpgradeItem.h"
+#include "menus/hangar/IndexPlane.h"
+#include "menus/hangar/IndexPlaneUpdate.h"
 #include "menus/hub/AutoPickRow.h"
 #include "platform/animation/Rig.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Image.h"
 #include "support/MenuTest.h"
 #include "ui/skin/Skin.h"
 
@@ -47,15 +50,53 @@ TEST_F(HangarTest, AFourStageCraftGrowsEverySecondLevelUpToItsMaximum) {
         game.Wait(3.0f);
     }
     EXPECT_TRUE(Driver::Shows("MAXIMUM LEVEL 8") && Driver::Shows("LIMITED"));
+    // From there the screen points to the boosters, on reaching the maximum and on each press after it.
+    game.Tap("bannerNo");
     const int gold = Constants::GetCoin();
     game.Tap("upgradeGold");
     EXPECT_EQ(Constants::GetCoin(), gold);
     EXPECT_EQ(Settings::GetInt("lpl10"), 8);
+    game.TapWhenReady("bannerYes");
+    EXPECT_TRUE(Driver::IsActive("panelInfo"));
+}
+
+TEST_F(HangarTest, ABarNeverShrinksAsItsStatRisesAndTheNextLevelsGainShows) {
+    constexpr int kNightmare = 5;  // HP 460, and 500 at its next level.
+    Constants::SetLockPlane(kNightmare - 1, 1);
+    OpenMenu(kNightmare);
+    SetBalances(kPlenty, 0);
+    game.Tap("upgrade");
+    const IndexPlaneUpdate& screen = *IndexPlaneUpdate::instance;
+    const Image& hp = *screen.indexCurrent[2];
+    const float before = hp.fill;
+    EXPECT_GE(screen.indexAdd[2]->fill, before + StatBarStyles::kLeastGain);
+    game.TapWhenReady("upgradeGold");
+    game.Wait(1.0f);
+    EXPECT_GT(hp.fill, before);
+    EXPECT_EQ(hp.color, screen.styles[2].colorLevel2.colorImg);
+
+    // And so for every level of every craft, on this screen and on the menu's panel.
+    for (const auto* styles : {&screen.styles, &std::as_const(IndexPlane::instance->styles)}) {
+        for (std::size_t stat = 0; stat < kStatCount; ++stat) {
+            std::vector<int> values;
+            for (int craft = 1; craft <= Constants::kPlaneCount; ++craft) {
+                for (const Upgrade& row : Table(craft).upgrade) values.push_back(StatsOf(row)[stat]);
+            }
+            std::ranges::sort(values);
+            const StatBarStyles& style = (*styles)[stat];
+            for (std::size_t i = 1; i < values.size(); ++i) {
+                EXPECT_LE(style.Fill(values[i - 1]), style.Fill(values[i])) << stat << ": " << values[i];
+            }
+            EXPECT_LE(style.Fill(values.back()) + StatBarStyles::kLeastGain, 1.0f) << stat;
+        }
+    }
 }
 
 TEST_F(HangarTest, AnInheritedTimedUpgradeEndsByTheCrystalSkip) {
+    // As an earlier version left it: the craft's number, and its name.
     Constants::SetLevelPlane(1, 3);
     Constants::SetPlaneUpgrading(2);
+    Constants::SetNamePlaneUpgrade("Red Horn");
     OpenMenu(2);
     SetBalances(kPlenty, 5);
     game.Tap("upgrade");

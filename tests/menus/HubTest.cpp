@@ -140,6 +140,12 @@ TEST_F(HubTest, RefillsGetDearerAndStopAtFullEnergy) {
         EXPECT_EQ(Constants::GetCrystal(), 0);
         EXPECT_EQ(Constants::GetEnergy(), 100);
     }
+    SetBalances(0, 60);
+    Constants::SetEnergy(100);
+    game.Tap("btnEnegry");
+    EXPECT_EQ(Toast(), "FULL ENERGY");
+    EXPECT_EQ(Constants::GetCrystal(), 60);
+    SetBalances(0, 0);
     game.Tap("btnEnegry");
     EXPECT_TRUE(Driver::Shows("YOU DON'T HAVE ENOUGH CRYSTALS!"));
     EXPECT_EQ(Settings::GetInt("NumberBuyEnergy"), 11);

@@ -4,6 +4,7 @@
 #include "online/leaderboard/LbScene.h"
 #include "online/leaderboard/LbSceneItems.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Image.h"
 #include "support/LoopbackServer.h"
 #include "support/OnlineTest.h"
 
@@ -138,6 +139,7 @@ TEST_F(Leaderboard, ShowsOthersEntriesAsPlainTextAndGivesAnAbsentPlayerNoRank) {
     entries[1].username = "<color=red>x</color>" + std::string(5000, 'y');
     entries[1].icon = "99";
     entries[1].lc = "../../etc";
+    entries[0].lc = "VN";
     LaunchWith({.thisTop = entries});
 
     EXPECT_THAT(Driver::Texts(), testing::Contains("<color=red>x</color>"));
@@ -145,6 +147,12 @@ TEST_F(Leaderboard, ShowsOthersEntriesAsPlainTextAndGivesAnAbsentPlayerNoRank) {
     EXPECT_EQ(Row(3).mTextRank->GetText(), "4");
     EXPECT_TRUE(Row(6).Object().Active());
     EXPECT_FALSE(Row(7).Object().Active());
+    // A region without a flag of its own shows the last one.
+    const Picture unknown = LbScene::mIns->getFlagCountry(Picture::FlagRegions().back());
+    EXPECT_TRUE(unknown);
+    EXPECT_EQ(Row(1).mImgFlag->picture, unknown);
+    EXPECT_EQ(Row(0).mImgFlag->picture, LbScene::mIns->getFlagCountry("vn"));
+    EXPECT_NE(Row(0).mImgFlag->picture, unknown);
 }
 
 TEST_F(Leaderboard, AnEditShowsInTheListAndIsSavedAtOnce) {

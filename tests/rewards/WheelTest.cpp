@@ -73,6 +73,24 @@ TEST_F(WheelTest, ATurningWheelCannotBeSpunAgainOrLeft) {
     EXPECT_TRUE(Driver::CanTap("fight"));
 }
 
+TEST_F(WheelTest, QuittingMidSpinKeepsThePrizeOfTheTokenThatWasSpent) {
+    Constants::SetCountSpin(1);
+    const int gold = Constants::GetCoin();
+    RigFor(8);
+    Wheel().SpinStart();
+    game.Wait(3.0f);
+    ASSERT_TRUE(Wheel().isRotate);
+
+    game.Relaunch();
+    OpenMenu();
+    EXPECT_EQ(Constants::GetCountSpin(), 0);
+    EXPECT_EQ(Constants::GetCoin(), gold + 15000);
+    Press({"spinWheel"});
+    game.Wait(0.5f);
+    EXPECT_FALSE(Wheel().isRotate);
+    EXPECT_EQ(TextOf("txtTurn"), "FREE");
+}
+
 TEST_F(WheelTest, AVideoBringsATurnWhenThereIsNone) {
     game.Tap("btnSpinCenter");
     AwaitStop();

@@ -112,6 +112,25 @@ TEST_F(InterfaceServicesTest, YesActsOnTheLatestPopupAndTheItemShopWaitsForTheMe
     EXPECT_THAT(heard, ElementsAre("items"));
 }
 
+TEST_F(InterfaceServicesTest, YesForGoldOrCrystalsAskedOutsideTheMenuLeadsToTheMenuFirst) {
+    KESHNotify& dialog = MakeDialog();
+    auto& popups = Make<PopupManager>();
+    Wake();
+    PopupManager::goldShopWanted.Connect(Noting("gold"));
+    PopupManager::crystalShopWanted.Connect(Noting("crystals"));
+    Scenes::Load("Other");
+    Frames(2);
+    popups.ShowPopup("", "", TYPE_POPUP::NOT_ENOUGH_GOLD);
+    dialog.runBtnYes();
+    Wait(0.9f);
+    EXPECT_EQ(Scenes::CurrentName(), "Menu");
+    EXPECT_TRUE(heard.empty());
+    Wait(0.2f);
+    popups.ShowPopup("", "", TYPE_POPUP::NOT_ENOUGH_CRYSTAL);
+    dialog.runBtnYes();
+    EXPECT_THAT(heard, ElementsAre("gold", "crystals"));
+}
+
 TEST_F(InterfaceServicesTest, ASecondToastStartsTheSlideAndTheThreeSecondsOver) {
     auto& toast = KeptCanvas().Add<DialogSocial>();
     toast.target = toast.Object().AddChild("target", {0, 300});

@@ -12,8 +12,8 @@ void IndexPlane::SetInfoIndex() {
     const Upgrade& level = RowOfLevel(CurrentCraft::Table().upgrade, CurrentCraft::Level());
     for (std::size_t stat = 0; const int value : StatsOf(level)) {
         indexText[stat]->SetNumber(value);
-        indexCurrent[stat]->fill = styles.For(value).Fill(value);
-        indexCurrent[stat]->color = styles.For(value).colorImg;
+        indexCurrent[stat]->fill = styles[stat].Fill(value);
+        indexCurrent[stat]->color = styles[stat].For(value).colorImg;
         ++stat;
     }
     Constants::speedAttPlane = level.speed;

@@ -15,7 +15,7 @@ public:
 
     std::array<Ref<Image>, kStatCount> indexCurrent;
     std::array<Ref<Text>, kStatCount> indexText;
-    StatBarStyles styles;
+    std::array<StatBarStyles, kStatCount> styles;
 
     // Also hands the craft's attack speed to the battle.
     void SetInfoIndex();

@@ -17,9 +17,10 @@ void IndexPlaneUpdate::SetInfoIndex() {
     const auto next = StatsOf(NearestRow(CurrentCraft::Table().upgrade, level));
     for (std::size_t stat = 0; stat < kStatCount; ++stat) {
         indexText[stat]->SetNumber(now[stat]);
-        indexCurrent[stat]->fill = styles.For(now[stat]).Fill(now[stat]);
+        indexCurrent[stat]->fill = styles[stat].Fill(now[stat]);
+        indexCurrent[stat]->color = styles[stat].For(now[stat]).colorImg;
         indexTextAdd[stat]->SetText(canRise ? fmt::format("+{}", next[stat] - now[stat]) : "");
-        indexAdd[stat]->fill = styles.For(next[stat]).Fill(next[stat]);
+        indexAdd[stat]->fill = styles[stat].GainFill(now[stat], next[stat]);
         SetShown(indexAdd[stat], canRise);
     }
 }

@@ -15,7 +15,7 @@ public:
 
     std::array<Ref<Image>, kStatCount> indexCurrent, indexAdd;
     std::array<Ref<Text>, kStatCount> indexText, indexTextAdd;
-    StatBarStyles styles;
+    std::array<StatBarStyles, kStatCount> styles;
 
     void SetInfoIndex();
 

@@ -23,13 +23,20 @@ struct ColorImage {
     float Fill(int value) const { return std::clamp(ratio * static_cast<float>(value), 0.0f, 1.0f); }
 };
 
-// High values start the bar over, in another colour.
+// High values take another colour. Give both styles of a stat the same ratio, so that a higher value never
+// shows a shorter bar.
 struct StatBarStyles {
     static constexpr int kHighValue = 500;
+    // The least by which the bar of a next level outreaches the current one, so that a small gain shows.
+    static constexpr float kLeastGain = 0.03f;
 
     ColorImage colorLevel1, colorLevel2;
 
     const ColorImage& For(int value) const { return value < kHighValue ? colorLevel1 : colorLevel2; }
+    float Fill(int value) const { return For(value).Fill(value); }
+    float GainFill(int now, int next) const {
+        return std::max(Fill(next), std::min(Fill(now) + kLeastGain, 1.0f));
+    }
 };
 
 }  // namespace morvane

@@ -89,7 +89,9 @@ void UIUpgradeControl::LoopStage() const {
 void UIUpgradeControl::Buy(Currency currency, int price) {
     if (isClickUpgrade) return;
     if (IsShown(groupWaitUpgrade)) return ShowRefusal("Please wait while spaceship upgrade");
-    if (currentLevel < CurrentCraft::MaxLevel() && PayForUpgrade(currency, price)) {
+    if (currentLevel >= CurrentCraft::MaxLevel()) {
+        Show(upgradeBanner);
+    } else if (PayForUpgrade(currency, price)) {
         ++currentLevel;
         CheckCostUpgrade();
         Run(ChangeUgrade());
@@ -130,6 +132,7 @@ Task UIUpgradeControl::ChangeUgrade() {
     }
     IndexPlaneUpdate::instance->SetInfoIndex();
     ShowToast("UPGRADE SUCCESSFUL !");
+    if (currentLevel >= CurrentCraft::MaxLevel()) Show(upgradeBanner);
 }
 
 void UIUpgradeControl::ItemClick() {

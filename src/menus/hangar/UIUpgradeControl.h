@@ -23,6 +23,8 @@ public:
     Ref<Button> upgradeGold, upgradeCrystal, btnYes;
     Ref<Text> costGold, costCrystal, level, txtName, txtLevel, txtSpeedAtt, txtCrystalSkip;
     Ref<SceneObject> upgradeExplosion, bgSpeedAtt, groupWaitUpgrade, panelSkipTime;
+    // Points to the boosters once the craft can rise no more: on reaching its maximum, and on a press there.
+    Ref<SceneObject> upgradeBanner;
     // By craft. The escorts are children of their craft.
     std::vector<Ref<SceneObject>> main, sp1, sp2;
     std::string level1Anim, level2Anim, updateAnim;

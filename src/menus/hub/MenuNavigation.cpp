@@ -108,7 +108,7 @@ void MenuEventListener::ColsevnClick() {
 void MenuEventListener::UpgradeClick() {
     if (!AcceptPress() || !CurrentCraft::IsOwned()) return;
     const std::string pending = Constants::GetNamePlaneUpgrade();
-    if (!pending.empty() && pending != txtNamePlane->GetText()) {
+    if (!pending.empty() && pending != CurrentCraft::Table().name) {
         return ShowRefusal(fmt::format("Please wait while '{}' upgrade!", pending));
     }
     OpenUpgrade();

@@ -19,8 +19,12 @@ std::vector<std::string> Flags::AllNames() {
 }
 
 Picture Flags::Of(std::string_view code) {
-    const std::string name = LowerCase(code);
-    if (std::ranges::count(names_, name) == 0) return {};
+    std::string name = LowerCase(code);
+    if (std::ranges::count(names_, name) == 0) {
+        // The last region's flag stands for one that is not known.
+        if (names_.size() < 2) return {};
+        name = names_[names_.size() - 2];
+    }
     const auto [flag, isNew] = loaded_.try_emplace(name);
     if (isNew) flag->second = Picture::Flag(name).Shrunk(kShrinkFactor);
     return flag->second;

@@ -17,7 +17,8 @@ public:
 
     // Lower-case codes, with kDeviceRegion last.
     const std::vector<std::string>& Names() const { return names_; }
-    // No picture for a code that has no flag, so that an Image falls back on its sprite.
+    // No picture for kDeviceRegion, so that an Image falls back on its sprite; for a code that is not
+    // known, the last region's flag.
     Picture Of(std::string_view code);
 
 private:

@@ -29,12 +29,14 @@ void CatchUpWithTheCalendar() {
     claims = std::max(Settings::GetInt(kClaimsKey, kNoClaims), kNoClaims);
 
     const CivilTime now = Clock::UtcNow();
-    if (now.DayNumber() > ReadDate(kLastOpeningKey).value_or(now).DayNumber()) {
+    const int last = ReadDate(kLastOpeningKey).value_or(now).DayNumber();
+    if (now.DayNumber() > last) {
         day = (day + 1) % DailyBonus::kDays;
         if (day == 0) Settings::SetInt(kClaimsKey, claims = kNoClaims);
         Settings::SetInt(kDayKey, day);
     }
-    WriteDate(kLastOpeningKey, now);
+    // A clock set back must not store its date: setting it forward again would open a new day.
+    if (now.DayNumber() >= last) WriteDate(kLastOpeningKey, now);
 }
 
 DailyBonusItemStatus StatusOf(int day) {
@@ -46,9 +48,7 @@ DailyBonusItemStatus StatusOf(int day) {
 }  // namespace
 
 void ConfirmDialog::OnEnable() {
-    std::vector<Goods> listed = bonusTemplate.Contents();
-    std::erase_if(listed, [](const Goods& goods) { return goods.kind == Good::Cards; });
-    RewardItem::Fill(itemList, listed);
+    RewardItem::Fill(itemList, bonusTemplate.Contents());
     Object().SetScale(1.0f);
 }
 

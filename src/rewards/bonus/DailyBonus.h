@@ -10,7 +10,8 @@ namespace morvane {
 
 class DailyBonusItem;
 
-// Lists what a claim has paid, cards aside.
+// Lists all that a claim has paid, until the player closes it: the only place where a craft's day shows
+// the rest of its reward.
 class ConfirmDialog final : public Component {
 public:
     std::vector<Ref<RewardItem>> itemList;

@@ -44,7 +44,6 @@ void DailyBonusItem::ClaimBonus() {
 
     DailyBonus::instance->ShowConfirmDialog();
     ShowToast("Receive reward successful!");
-    DailyRewardController::instance->CloseBonusPanel();
 }
 
 }  // namespace morvane

@@ -33,7 +33,11 @@ std::vector<Ref<SceneObject>> AddRankBadges(SceneObject& parent, Vec2 at, float 
 // Attack, defence or HP: its icon at `left`, and its name beside that.
 void AddStatName(SceneObject& parent, std::size_t stat, Vec2 left);
 
-inline constexpr StatBarStyles kStatBarStyles{{Color::Rgb(0x4fc8ff), 1.0f / 500},
-                                              {skin::kAmber, 1.0f / 3000}};
+// Attack, defence and HP, each on one scale that ends a little past the best craft's best level.
+constexpr StatBarStyles StatBarScale(int fullBar) {
+    return {{Color::Rgb(0x4fc8ff), 1.0f / static_cast<float>(fullBar)},
+            {skin::kAmber, 1.0f / static_cast<float>(fullBar)}};
+}
+inline constexpr std::array kStatBarStyles{StatBarScale(6000), StatBarScale(1100), StatBarScale(5000)};
 
 }  // namespace morvane::scenes

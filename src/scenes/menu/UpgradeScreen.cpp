@@ -7,6 +7,7 @@
 #include "menus/hangar/UpgradeAnimDisplay.h"
 #include "scenes/menu/HangarParts.h"
 #include "scenes/menu/MenuStage.h"
+#include "ui/Modal.h"
 
 namespace morvane::scenes {
 namespace {
@@ -39,7 +40,7 @@ void AddStats(UIUpgradeControl& screen, SceneObject& body) {
         AddStatName(panel, stat, {-198, barAt.y});
         stats.indexAdd[stat] = skin::Bar(panel, "indexAdd", barAt, kBarSize, "ui/fill_green");
         stats.indexCurrent[stat] =
-            skin::Picture(panel, "indexCurrent", "ui/fill_blue", barAt, kBarSize - 4.0f);
+            skin::Picture(panel, "indexCurrent", "ui/fill_white", barAt, kBarSize - 4.0f);
         stats.indexText[stat] =
             skin::Label(panel, "indexText", "", {152, barAt.y}, {.size = 22, .align = Align::Right});
         stats.indexTextAdd[stat] = skin::Label(panel, "indexTextAdd", "", {160, barAt.y},
@@ -72,14 +73,18 @@ void AddPendingUpgrade(MenuStage& stage, UIUpgradeControl& screen, SceneObject& 
     screen.txtCrystalSkip = skin::Caption(pay);
 }
 
-// Points from the craft to the boosters. Nothing raises it.
-void AddBoosterBanner(MenuStage& stage) {
+// Points from a craft at its best to the boosters.
+void AddBoosterBanner(MenuStage& stage, UIUpgradeControl& screen) {
     auto dialog = skin::Dialog(stage.dialogs, "upgradeBanner", "BOOSTERS",
                                {.size = {400, 220}, .close = skin::Close::None});
-    skin::Label(dialog.body, "question", "Upgrade your boosters too?", {}, {.size = 22});
+    screen.upgradeBanner = dialog.object;
+    skin::Label(dialog.body, "question", "This craft is at its best.\nUpgrade your boosters?", {},
+                {.size = 22, .width = 360, .lines = 2});
     auto& banner = dialog.object.Add<UIUpgradeBannerControl>();
-    banner.no = skin::Button(dialog.footer, "bannerNo", "NO");
+    Button& no = skin::Button(dialog.footer, "bannerNo", "NO");
+    banner.no = no;
     banner.yes = skin::PrimaryButton(dialog.footer, "bannerYes", "YES");
+    dialog.object.Get<Modal>().back = {&no, &Button::Click};
     banner.showItemPanel = stage.menu.panelInfo;
 }
 
@@ -108,7 +113,7 @@ void AddUpgradeScreen(MenuStage& stage) {
     screen.costCrystal = skin::Caption(*screen.upgradeCrystal);
     skin::Label(page.body, "or", "OR", {0, -346}, {.color = skin::kMuted});
     AddPendingUpgrade(stage, screen, page.body);
-    AddBoosterBanner(stage);
+    AddBoosterBanner(stage, screen);
 }
 
 }  // namespace morvane::scenes

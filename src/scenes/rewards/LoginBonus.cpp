@@ -77,10 +77,11 @@ void AddLoginBonus(MenuStage& stage) {
         bonus.dailyBonusList.emplace_back(AddCell(dialog.body, day));
 
     SceneObject& receipt =
-        skin::Hidden(skin::Panel(dialog.object, "confirmDialog", {}, {440, 170}, "ui/panel_gold"));
-    skin::Label(receipt, "title", "RECEIVED", {0, 52}, {.size = 28, .color = skin::kGold});
+        skin::Hidden(skin::Panel(dialog.object, "confirmDialog", {}, {440, 250}, "ui/panel_gold"));
+    skin::Label(receipt, "title", "RECEIVED", {0, 92}, {.size = 28, .color = skin::kGold});
     bonus.confirmDialog = receipt.Add<ConfirmDialog>();
-    bonus.confirmDialog->itemList = AddSlots(skin::Row(receipt, "itemList", {0, -24}, 4), kSlotsOfReceipt);
+    bonus.confirmDialog->itemList = AddSlots(skin::Row(receipt, "itemList", {0, 16}, 4), kSlotsOfReceipt);
+    skin::PrimaryButton(receipt, "btnOk", "OK", {0, -84}).clicked.Connect(&bonus, &DailyBonus::CloseBonus);
 
     stage.menu.Object().Add<DailyRewardController>().dailyBonusPanel = bonus;
 }
