@@ -1,6 +1,7 @@
 #include "online/lobby/MainOnlineControl.h"
 #include "online/lobby/RankControl.h"
 #include "platform/scene/Scenes.h"
+#include "services/FIRhelper.h"
 #include "support/OnlineTest.h"
 
 namespace morvane {
@@ -45,6 +46,20 @@ TEST_F(Lobby, SellsGoldForCrystals) {
     game.TapWhenReady("buyGold1");
     EXPECT_EQ(TextOf("txtgold"), "5000");
     EXPECT_EQ(TextOf("txtCrystal"), "0");
+}
+
+TEST_F(Lobby, TheFreeGoldEntryOnlySpeaksUpOnceTodaysViewsAreGone) {
+    Enter(0);
+    game.TapWhenReady("freeGold");
+    EXPECT_FALSE(Driver::Shows("You have run out of times watch video"));
+    EXPECT_EQ(Constants::GetCoin(), 0);
+
+    while (FIRhelper::Instance->checkCountShowGiftRcvCrystal() > 0)
+        FIRhelper::Instance->subCountShowGiftRcvCrystal();
+    game.TapWhenReady("freeGold");
+    EXPECT_TRUE(Driver::Shows("Free"));
+    EXPECT_TRUE(Driver::Shows("You have run out of times watch video"));
+    EXPECT_EQ(Constants::GetCoin(), 0);
 }
 
 TEST_F(Lobby, TheBackKeyLeavesTheRankingsAndThenTheLobbyButNeverTheWaitRoom) {

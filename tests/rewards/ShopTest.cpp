@@ -105,6 +105,44 @@ TEST_F(ShopTest, TheRefillLeadsToTheEnergyPacksAndTheBackKeyLeadsHome) {
     EXPECT_TRUE(Driver::CanTap("fight"));
 }
 
+TEST_F(ShopTest, EachCounterIconOpensItsShortfallPopUpWhichCountsVideoPressesAndLeadsToItsPage) {
+    const struct {
+        const char* icon;
+        const char* title;
+        const char* counter;
+        const char* page;
+        bool refill;
+    } shortfalls[] = {
+        {"energyBtn/icon", "ENERGY REFILL", "we", "listItem/buyEnergy3", true},
+        {"coinBtn/icon", "MORE GOLD", "wg", "listGold/buy40", false},
+        {"crystalBtn/icon", "MORE CRYSTALS", "wc", "listCrystal/buyVideo", false},
+    };
+    OpenMenu();
+    for (const auto& shortfall : shortfalls) {
+        SCOPED_TRACE(shortfall.title);
+        Press({shortfall.icon});
+        EXPECT_TRUE(Driver::Shows(shortfall.title));
+        EXPECT_EQ(Driver::IsActive("btnEnegry"), shortfall.refill);
+        Press({"btnVideo", "btnVideo"});
+        EXPECT_EQ(Settings::GetInt(shortfall.counter), 2);
+        Press({"openShop"});
+        game.Wait(0.5f);
+        EXPECT_TRUE(Driver::CanTap(shortfall.page));
+        for (int tries = 0; !Driver::CanTap("fight") && tries < 4; ++tries) game.Back();
+    }
+    EXPECT_EQ(Settings::GetInt("we") + Settings::GetInt("wg") + Settings::GetInt("wc"), 6);
+}
+
+TEST_F(ShopTest, AGiftCodeLeftUnsentIsGoneWhenThePanelOpensAgain) {
+    OpenMenu();
+    Press({"btnSetting", "btnGiftCode", "inputgift"});
+    game.Type("half");
+    game.Back();
+    Menu().ongiftcodeclick();
+    game.Wait(0.5f);
+    EXPECT_EQ(TextOf("inputgift/typed"), "");
+}
+
 TEST_F(ShopTest, TheShortfallPopupPaysWhatWasOffered) {
     OpenMenu();
     SetBalances(0, 0);

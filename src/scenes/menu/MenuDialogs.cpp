@@ -1,5 +1,6 @@
-// The menu's small dialogs: settings, the energy refill, the unlock pop-ups and quitting.
+// The menu's small dialogs: settings, the pop-up for a shortfall, the unlock pop-ups and quitting.
 
+#include "core/Constants.h"
 #include "core/cloud/KESHReadSaveFile.h"
 #include "menus/hub/EnergyRefill.h"
 #include "scenes/menu/MenuStage.h"
@@ -28,23 +29,65 @@ void AddSettings(MenuStage& stage) {
         .clicked.Connect(&menu, &MenuEventListener::ongiftcodeclick);
 }
 
-void AddEnergyRefill(MenuStage& stage) {
+// What the shortfall pop-up shows for each resource; the refill is sold for energy alone.
+struct Shortfall {
+    int type;
+    const char* title;
+    const char* icon;
+    const char* offer;
+};
+constexpr std::array<Shortfall, 3> kShortfalls{{
+    {RewardedAdsType::ENERGY, "ENERGY REFILL", "icons/energy_3", "Fill your energy up to 100"},
+    {RewardedAdsType::GOLD, "MORE GOLD", "icons/gold_3", "Get gold in the shop"},
+    {RewardedAdsType::CRYSTAL, "MORE CRYSTALS", "icons/crystal_3", "Get crystals in the shop"},
+}};
+
+// Dresses the pop-up for the resource that it was opened for.
+class ShortfallLooks final : public Component {
+public:
+    Ref<Text> title, offer;
+    Ref<Image> icon;
+    Ref<SceneObject> refill;
+
+    void OnEnable() override {
+        const auto* look = std::ranges::find(kShortfalls, Constants::TypeTabTop, &Shortfall::type);
+        if (look == kShortfalls.end()) look = kShortfalls.begin();
+        title->SetText(look->title);
+        offer->SetText(look->offer);
+        icon->sprite = look->icon;
+        refill->SetActive(look->type == RewardedAdsType::ENERGY);
+    }
+};
+
+void AddShortfallPopup(MenuStage& stage) {
+    constexpr Vec2 kFooterButton{124, 52};
     MenuEventListener& menu = stage.menu;
-    auto dialog = skin::Dialog(stage.pages, "popupRecommend", "ENERGY REFILL", {.size = {420, 340}});
+    auto dialog = skin::Dialog(stage.pages, "popupRecommend", kShortfalls[0].title, {.size = {440, 340}});
     menu.popupRecommend = dialog.object;
     stage.recommendClose = dialog.close;
-    stage.recommendFooter = dialog.footer;
+    auto& looks = dialog.object.Add<ShortfallLooks>();
+    looks.title = dialog.title;
     skin::Halo(dialog.body, {0, 26}, 200, skin::kGreen);
-    skin::Icon(dialog.body, "icon", "icons/energy_3", {0, 26}, 112);
-    skin::Label(dialog.body, "offer", "Fill your energy up to 100", {0, -74}, {.size = 24});
+    looks.icon = skin::Icon(dialog.body, "icon", kShortfalls[0].icon, {0, 26}, 112);
+    looks.offer = skin::Label(dialog.body, "offer", kShortfalls[0].offer, {0, -74}, {.size = 24});
 
-    Button& buy = skin::PriceButton(dialog.footer, "btnEnegry", "ui/crystal", "");
+    Button& buy = skin::PriceButton(dialog.footer, "btnEnegry", "ui/crystal", "", {}, kFooterButton);
     buy.clicked.Connect(&menu, &MenuEventListener::BuyEnergy);
+    looks.refill = buy.Object();
     menu.txtPriceEnergy = skin::Caption(buy);
     auto& look = buy.Object().Add<BannerShow>();
     menu.btnEnegry = look.btnBuyEnegry = skin::Face(buy);
     menu.enableBtnEnegry = look.enableBtn = "ui/button_green";
     menu.disableBtnEnegry = look.disBtn = "ui/button_grey";
+
+    stage.recommendShop = skin::Button(dialog.footer, "openShop", "SHOP", {}, kFooterButton);
+    Button& video =
+        skin::PriceButton(dialog.footer, "btnVideo", "ui/video", "FREE", {}, kFooterButton, "ui/button_blue");
+    stage.recommendVideo = video;
+    stage.recommendNew = skin::Badge(video.Object(), "newTag", "NEW").Object();
+    Image& cover = skin::Picture(video.Object(), "greyOvelay", "ui/button_grey", {}, kFooterButton);
+    cover.color.a = 0.85f;
+    stage.recommendCover = skin::Hidden(cover);
 }
 
 void AddUnlockPopups(MenuStage& stage) {
@@ -80,7 +123,7 @@ void AddQuitDialog(MenuStage& stage) {
 
 void AddMenuDialogs(MenuStage& stage) {
     AddSettings(stage);
-    AddEnergyRefill(stage);
+    AddShortfallPopup(stage);
     AddUnlockPopups(stage);
     AddQuitDialog(stage);
 }

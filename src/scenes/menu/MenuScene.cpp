@@ -1,5 +1,6 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "core/Constants.h"
 #include "menus/hangar/Boosters.h"
 #include "online/KESHPlayGameService.h"
 #include "scenes/menu/MenuStage.h"
@@ -19,6 +20,15 @@ SceneObject& AddHeader(MenuEventListener& menu, SceneObject& canvas) {
     menu.energyBtn = bar.addEnergy;
     menu.coinBtn = bar.addGold;
     menu.crystalBtn = bar.addCrystals;
+    // The plus opens the shop's page; the counter's own icon says how else to come by more.
+    const auto shortfall = [&menu](const Ref<Button>& counter, int type) {
+        skin::Pressable(counter->Object().Find("icon")->Get<Image>()).clicked.Connect(&menu, [&menu, type] {
+            menu.ShowRecommend(type);
+        });
+    };
+    shortfall(menu.energyBtn, RewardedAdsType::ENERGY);
+    shortfall(menu.coinBtn, RewardedAdsType::GOLD);
+    shortfall(menu.crystalBtn, RewardedAdsType::CRYSTAL);
     return bar.object;
 }
 

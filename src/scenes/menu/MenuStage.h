@@ -16,9 +16,9 @@ struct MenuStage {
 
     // Buttons that the hub itself has no handler for. The offers' button, menu.btnLevelOffer, starts hidden.
     Ref<Button> btnMarket, btnGift;
-    // Of the energy refill pop-up, menu.popupRecommend.
-    Ref<Button> recommendClose;
-    Ref<SceneObject> recommendFooter;
+    // Of the pop-up for a player short of energy, gold or crystals, menu.popupRecommend.
+    Ref<Button> recommendClose, recommendShop, recommendVideo;
+    Ref<SceneObject> recommendNew, recommendCover;  // The video button's mark and grey cover.
 };
 
 // The menu's own parts, in the order in which they are built.

@@ -10,7 +10,7 @@ namespace morvane::scenes {
 GoldControl& AddGoldList(SceneObject& canvas) {
     auto& list = skin::Group(canvas, "listgold").Add<GoldControl>();
     auto dialog = skin::Dialog(list.Object(), "goldList", "GET GOLD",
-                               {.size = {420, 346}, .close = skin::Close::Wired, .footer = false});
+                               {.size = {420, 440}, .close = skin::Close::Wired, .footer = false});
     dialog.close->clicked.Connect(&list, &GoldControl::clickClose);
     list.ani = AddShutter(dialog.object, "ListItemShopIdie", "ListItemShopMove");
 
@@ -25,6 +25,13 @@ GoldControl& AddGoldList(SceneObject& canvas) {
             .clicked.Connect(&list, [entry] { GoldControl::clickItem(entry); });
         ++entry;
     }
+
+    SceneObject& free = skin::Panel(rows, "free", {}, {380, 86}, "ui/row");
+    skin::Icon(free, "picture", "icons/video", {-140, 0}, 64);
+    skin::Label(free, "caption", "FREE GOLD", {-92, 0},
+                {.size = 26, .color = skin::kGold, .align = Align::Left});
+    skin::PriceButton(free, "freeGold", "ui/video", "FREE", {114, 0}, {124, 52}, "ui/button_blue")
+        .clicked.Connect(&list, [] { GoldControl::clickItem(GoldControl::kVideoEntry); });
     return list;
 }
 

@@ -10,6 +10,7 @@
 #include "scenes/rewards/OfferPopup.h"
 #include "scenes/rewards/RewardLooks.h"
 #include "scenes/tutorial/Translated.h"
+#include "ui/effects/ResetText.h"
 
 namespace morvane::scenes {
 namespace {
@@ -24,6 +25,8 @@ void AddGiftCode(MenuStage& stage) {
                            {.width = 340, .lines = 2}),
                TextId::GiftCode);
     panel.inputgift = skin::Input(dialog.body, "inputgift", "Gift code", {0, -68}, 320);
+    // A code half typed and left is not waiting there the next time.
+    dialog.object.Add<ResetText>().inputText = panel.inputgift;
     skin::PrimaryButton(dialog.footer, "sendGift", "SEND")
         .clicked.Connect(&panel, &GiftCodeControl::sendGift);
     dialog.close->clicked.Connect(&panel, &GiftCodeControl::close);

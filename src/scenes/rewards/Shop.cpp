@@ -245,8 +245,10 @@ void AddShop(MenuStage& stage) {
     recommend.popup = stage.menu.popupRecommend;
     recommend.btnClose = stage.recommendClose;
     recommend.slideItemContent = items;
-    skin::Button(*stage.recommendFooter, "openShop", "SHOP")
-        .clicked.Connect(&recommend, &RecommendControl::OpenShop);
+    recommend.newTag = stage.recommendNew;
+    recommend.greyOvelay = stage.recommendCover;
+    stage.recommendShop->clicked.Connect(&recommend, &RecommendControl::OpenShop);
+    stage.recommendVideo->clicked.Connect(&recommend, &RecommendControl::OpenVideo);
 }
 
 }  // namespace morvane::scenes
