@@ -3,6 +3,7 @@
 #include "online/KESHServerVandrel.h"
 #include "online/leaderboard/LbScene.h"
 #include "online/leaderboard/LbSceneItems.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Image.h"
 #include "support/LoopbackServer.h"
@@ -220,6 +221,26 @@ TEST_F(Leaderboard, TheDebugScreenOpensItUnderAnotherIdentity) {
     game.Until("SceneLBNgang");
     EXPECT_TRUE(Driver::Shows("Tester"));
     EXPECT_THAT(Settings::GetString("uuid"), testing::Not(HasSubstr("Tester")));
+}
+
+TEST_F(Leaderboard, TheDebugScreensFrameRateShowsWhileItsSwitchIsLitAndItsBarDrainsWithTheSpaceKey) {
+    game.Until("Menu");
+    Scenes::Load("LeaderboardDebug");
+    game.TapWhenReady("btnFrameRate");
+    game.Wait(1.0f);
+    EXPECT_EQ(TextOf("fpsCounter"), "60.00");
+    EXPECT_TRUE(Driver::Shows("ms (60 fps)"));
+    game.Tap("btnFrameRate");
+    EXPECT_FALSE(Driver::IsActive("fpsCounter"));
+    EXPECT_FALSE(Driver::Shows("fps)"));
+
+    const SceneObject& bar = Driver::Object("healthBar");
+    const float full = bar.Scale().x;
+    for (int press = 0; press < 2; ++press) {
+        Input::FeedKey(Key::Space);
+        game.Frame();
+    }
+    EXPECT_FLOAT_EQ(bar.Scale().x, full * 0.38f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "battle/scenery/FPSController.h"
 #include "online/ParaSocial.h"
 #include "online/leaderboard/FileCall.h"
 #include "online/social/HandlePanelLeaderBoard.h"
@@ -9,6 +10,9 @@
 #include "services/kit/SDKManager.h"
 #include "services/kit/SupportManager.h"
 #include "ui/StringManager.h"
+#include "ui/effects/FPS.h"
+#include "ui/effects/HeathBarControll.h"
+#include "ui/effects/ToggleButton.h"
 
 namespace morvane::scenes {
 namespace {
@@ -17,6 +21,7 @@ namespace kit = com::zorv::sdkminigame;
 
 constexpr Vec2 kFriendRow{400.0f, 56.0f};
 constexpr Vec2 kWideButton{300.0f, 52.0f};
+const Sprite kLit = "ui/button_green";
 
 void AddFriendRow(SceneObject& content, int slot) {
     const float y =
@@ -67,6 +72,30 @@ void AddKit(SceneObject& root, SceneObject& form) {
                          &kit::SupportManager::Screenshot);
 }
 
+// The frame rate, shown while its switch is lit: by the switch, and as a frame time in the screen's corner.
+void AddFrameRate(SceneObject& root, SceneObject& row) {
+    Button& button = skin::Button(row, "btnFrameRate", "FRAME RATE", {}, {180, 52});
+    auto& toggle = button.Object().Add<ToggleButton>();
+    SceneObject& rate = skin::Hidden(skin::Group(row, "frameRate", {}, {100, 52}));
+    rate.Add<FPS>().fpsCounter = skin::Label(rate, "fpsCounter", "", {}, {.size = 26});
+    SceneObject& time = skin::Hidden(root.AddChild("frameTime"));
+    time.Add<FPSController>();
+    button.clicked.Connect(&toggle, [&toggle, &rate, &time] {
+        toggle.state = !toggle.state;
+        skin::Face(toggle.Object().Get<Button>()).sprite = toggle.state ? kLit : toggle.btnSprite;
+        rate.SetActive(toggle.state);
+        time.SetActive(toggle.state);
+    });
+}
+
+// A bar to try the bars' art with: the space key drains it.
+void AddTrialBar(SceneObject& body) {
+    SceneObject& trial = skin::Group(body, "trialBar", {0, -340}, {400, 24});
+    skin::Label(trial, "caption", "SPACE DRAINS", {-130, 0}, {.size = 18, .color = skin::kMuted});
+    Image& fill = skin::Bar(trial, "healthBar", {70, 0}, {240, 18}, "ui/fill_green");
+    trial.Add<HeathBarControll>().healthBar = fill.Object();
+}
+
 }  // namespace
 
 void BuildLeaderboardDebug(SceneObject& root) {
@@ -94,6 +123,9 @@ void BuildLeaderboardDebug(SceneObject& root) {
     skin::Button(form, "btnInvite", "INVITATIONS", {}, kWideButton)
         .clicked.Connect(&invitations, [&invitations] { invitations.SetActive(true); });
     AddKit(root, form);
+
+    AddFrameRate(root, skin::Row(page.body, "diagnostics", {0, -284}, 16));
+    AddTrialBar(page.body);
 }
 
 }  // namespace morvane::scenes
