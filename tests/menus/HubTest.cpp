@@ -2,11 +2,50 @@
 #include "menus/hangar/ScrollSnapRect.h"
 #include "platform/scene/Scenes.h"
 #include "support/MenuTest.h"
+#include "ui/effects/EffPaths.h"
 
 namespace morvane {
 namespace {
 
 using HubTest = MenuTest;
+
+// The satellite runs its course from the first point to the last, and then starts it again.
+TEST_F(HubTest, TheHangarsSatelliteCrossesTheSkyAndComesRoundAgain) {
+    OpenMenu();
+    const SceneObject& satellite = Driver::Object("satellite");
+    const auto& course = satellite.Get<EffListMove>();
+    ASSERT_EQ(course.arrPos.size(), 3U);
+    const Vec2 from = course.arrPos[0];
+    const float crossing = glm::distance(from, course.arrPos[1]) / course.mSpeed;
+    const float lap = crossing + glm::distance(course.arrPos[1], course.arrPos[2]) / course.mSpeed;
+
+    const Vec2 before = satellite.LocalPosition();
+    game.Wait(1.0f);
+    EXPECT_NEAR(glm::distance(before, satellite.LocalPosition()), course.mSpeed, 1.0f);
+    game.Wait(lap);
+    EXPECT_LT(glm::distance(from, satellite.LocalPosition()), glm::distance(from, before) + 2 * course.mSpeed);
+    EXPECT_LT(satellite.LocalPosition().x, 0.0f);
+}
+
+TEST_F(HubTest, TheLoadingScreensSparkCirclesTheEmblem) {
+    OpenMenu();
+    game.Tap("fight");
+    game.Until("SelectLevel");
+    game.TapWhenReady("level1");
+    game.TapWhenReady("btnFight");
+    game.WaitUntil([] { return Driver::Scene() == "Loading"; }, "the loading screen");
+    std::vector<float> angles;
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Frame();
+        ASSERT_EQ(Driver::Scene(), "Loading");
+        const SceneObject& spark = Driver::Object("spark");
+        const auto& circle = spark.Get<EffCircleMove>();
+        EXPECT_NEAR(glm::distance(spark.LocalPosition(), circle.mPosCenter), circle.mRadius, 0.01f);
+        angles.push_back(circle.mAngleCur);
+    }
+    EXPECT_NE(angles[0], angles[1]);
+    EXPECT_NE(angles[1], angles[2]);
+}
 
 TEST_F(HubTest, TheCountdownShowsOnlyBelowFullEnergy) {
     OpenMenu();

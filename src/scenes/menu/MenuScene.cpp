@@ -5,10 +5,21 @@
 #include "online/KESHPlayGameService.h"
 #include "scenes/menu/MenuStage.h"
 #include "scenes/rewards/RewardPanels.h"
+#include "ui/effects/EffPaths.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
 namespace {
+
+// A satellite's light crosses the hangar's sky, is a while out of sight, and comes round again.
+constexpr std::array<Vec2, 3> kSatelliteCourse{{{-270, 215}, {270, 165}, {1350, 65}}};
+constexpr float kSatelliteSpeed = 40;
+
+void AddSatellite(SceneObject& canvas) {
+    auto& satellite = skin::Icon(canvas, "satellite", "ui/sparkle", {}, 16).Object().Add<EffListMove>();
+    satellite.arrPos.assign(kSatelliteCourse.begin(), kSatelliteCourse.end());
+    satellite.mSpeed = kSatelliteSpeed;
+}
 
 SceneObject& AddHeader(MenuEventListener& menu, SceneObject& canvas) {
     const auto bar = skin::CurrencyBar(canvas, "canvasTop", true);
@@ -50,6 +61,7 @@ void BuildMenu(SceneObject& root) {
     SceneObject& canvas = skin::Canvas(root, "Canvas");
     skin::Backdrop(canvas, "hangar/backdrop");
     skin::Ambience(canvas, "hangar_motes");
+    AddSatellite(canvas);
     menu.showCanvas = skin::Group(canvas, "showCanvas");
     menu.LastCanvas = skin::Group(canvas, "LastCanvas");
     MenuStage stage{menu, *menu.LastCanvas, skin::Group(canvas, "pages"), AddHeader(menu, canvas),
