@@ -1,5 +1,6 @@
 #include "core/tables/LoadJsonUpgradeItem.h"
 #include "support/BattleTest.h"
+#include "ui/effects/EffEntrances.h"
 
 namespace morvane {
 namespace {
@@ -20,6 +21,24 @@ TEST_F(ControllerTest, TheLevelPicksTheThemeAndTheSpawner) {
         EXPECT_TRUE(Driver::IsActive(c.theme)) << c.level;
         EXPECT_TRUE(Driver::IsActive(c.spawner)) << c.level;
         EXPECT_NE(Driver::IsActive("waveManager"), Driver::IsActive("waveManagerNew")) << c.level;
+    }
+}
+
+TEST_F(ControllerTest, TheHeaderDropsIntoPlaceEachTimeItIsShown) {
+    Load(2);
+    StopWaves();
+    SceneObject& header = *GamePlayEventListener::instance->TopCanvas;
+    const auto* entrance = header.TryGet<EffMoveRTDelay>();
+    ASSERT_NE(entrance, nullptr);
+    const Vec2 home = entrance->mPosEnd;
+    for (int showing = 0; showing < 2; ++showing) {
+        game.WaitUntil([&header] { return header.Active(); }, "the header");
+        EXPECT_GT(header.LocalPosition().y, home.y + 50.0f);
+        game.Wait(0.7f);
+        EXPECT_EQ(header.LocalPosition(), home);
+        header.SetActive(false);
+        game.Frame();
+        header.SetActive(true);
     }
 }
 

@@ -23,7 +23,8 @@ TEST_F(HubTest, TheHangarsSatelliteCrossesTheSkyAndComesRoundAgain) {
     game.Wait(1.0f);
     EXPECT_NEAR(glm::distance(before, satellite.LocalPosition()), course.mSpeed, 1.0f);
     game.Wait(lap);
-    EXPECT_LT(glm::distance(from, satellite.LocalPosition()), glm::distance(from, before) + 2 * course.mSpeed);
+    EXPECT_LT(glm::distance(from, satellite.LocalPosition()),
+              glm::distance(from, before) + 2 * course.mSpeed);
     EXPECT_LT(satellite.LocalPosition().x, 0.0f);
 }
 

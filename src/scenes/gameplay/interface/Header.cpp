@@ -5,11 +5,16 @@
 #include "battle/UITextControl.h"
 #include "battle/pools/GameManager.h"
 #include "scenes/shared/Entrances.h"
+#include "ui/effects/EffEntrances.h"
 #include "ui/effects/EffLoops.h"
 #include "ui/skin/Skin.h"
 
 namespace morvane::scenes {
 namespace {
+
+// The header drops into place from above the screen when the battle's intro shows it.
+constexpr Vec2 kHeaderRise{0, 100};
+constexpr float kHeaderDrop = 0.6f;
 
 void AddDamageFlashes(BattleStage& stage) {
     Image& hurt = skin::Picture(*stage.bannerLayer, "effectHPLost", "ui/vignette", {}, kScreenSize);
@@ -40,7 +45,10 @@ void AddHeader(BattleStage& stage) {
 
     SceneObject& top = skin::Group(*stage.hudLayer, "TopCanvas", {0, 360}, {480, 80});
     skin::Picture(top, "shade", "ui/fade", {0, -10}, {480, 100}).color = skin::kNavy.WithAlpha(0.85f);
-    SlidesIn(top, {0, 100});
+    auto& entrance = top.Add<EffMoveRTDelay>();
+    entrance.mPosEnd = top.LocalPosition();
+    entrance.mPosBegin = entrance.mPosEnd + kHeaderRise;
+    entrance.mTimeAction = kHeaderDrop;
     stage.controller->TopCanvas = top;
 
     // Pictures before texts, so that each kind is drawn in one go.
