@@ -88,6 +88,38 @@ TEST_F(SceneryTest, AQuadCyclesFromItsOwnBeginningAndTheOverlayTellsTheFrameTime
     EXPECT_EQ(overlay.FindInChildren<Text>()->GetText(), "16.7 ms (60 fps)");
 }
 
+using BackdropTest = BattleTest;
+
+// The ground scrolls with the battle; the clouds over it drift by the clock, so only a halt stops them.
+TEST_F(BackdropTest, TheCloudsDriftOnWhileTheGroundWaitsForAFallenCraft) {
+    Enter(5);
+    SceneObject& theme = *MapControll::instance->meadow;
+    const ScrollingTexture& ground = theme.Find("ground")->Get<ScrollingTexture>();
+    const auto* clouds = theme.Find("near")->TryGet<QuadControl>();
+    ASSERT_NE(clouds, nullptr);
+    ASSERT_GT(clouds->speed, 0.0f);
+    const auto drift = [&clouds](float before) {
+        return glm::fract(clouds->texture->offset.y - before + 1.0f);
+    };
+
+    const float cloudsAt = clouds->texture->offset.y;
+    game.Wait(1.0f);
+    EXPECT_NEAR(drift(cloudsAt), clouds->speed, 0.002f);
+
+    Constants::isGamePaused = true;  // as when the craft is shot down
+    const float groundAt = ground.offset.y;
+    const float cloudsThen = clouds->texture->offset.y;
+    game.Wait(1.0f);
+    EXPECT_EQ(ground.offset.y, groundAt);
+    EXPECT_NEAR(drift(cloudsThen), clouds->speed, 0.002f);
+
+    Time::SetScale(0.0f);
+    const float cloudsHalted = clouds->texture->offset.y;
+    game.Wait(1.0f);
+    EXPECT_EQ(clouds->texture->offset.y, cloudsHalted);
+    Time::SetScale(1.0f);
+}
+
 using FuseTest = BattleTest;
 
 TEST_F(FuseTest, ARocketBlowsUpAfterItsTimeEachTimeItIsLaunched) {

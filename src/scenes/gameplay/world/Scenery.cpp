@@ -9,6 +9,7 @@
 #include "battle/scenery/BoundaryControll.h"
 #include "battle/scenery/MapController.h"
 #include "battle/scenery/ParallaxLayer.h"
+#include "battle/scenery/QuadControl.h"
 #include "battle/scenery/Rock.h"
 #include "battle/scenery/RockController.h"
 #include "platform/physics/Collider.h"
@@ -21,24 +22,27 @@ namespace morvane::scenes {
 namespace {
 
 constexpr float kIsleDepth = 1.35f;
-constexpr float kNearDepth = 1.8f;
+constexpr float kCloudDrift = 150.0f;  // logical pixels a second
 // Wider than the screen, so that a shaken camera sees no edge.
 constexpr float kOverscan = 1.06f;
 constexpr float kEdgeSide = 30.0f;
 
-void Layer(SceneObject& theme, std::string_view art, std::string name, int drawOrder, float depth) {
+ScrollingTexture& Tiled(SceneObject& theme, std::string_view art, std::string name, int drawOrder) {
     const Sprite tile = fmt::format("{}/{}", art, name);
     SceneObject& layer = theme.AddChild(std::move(name));
     layer.SetScale(kOverscan);
-    auto& parallax = layer.Add<ParallaxLayer>();
-    parallax.texture = layer.Add<ScrollingTexture>(tile, drawOrder);
-    parallax.depthFactor = depth;
+    return layer.Add<ScrollingTexture>(tile, drawOrder);
 }
 
 SceneObject& Theme(SceneObject& scenery, std::string name, std::string_view art) {
     SceneObject& theme = scenery.AddChild(std::move(name));
-    Layer(theme, art, "ground", order::kGround, 1.0f);
-    Layer(theme, art, "near", order::kScenery + 1, kNearDepth);
+    ScrollingTexture& ground = Tiled(theme, art, "ground", order::kGround);
+    ground.Object().Add<ParallaxLayer>().texture = ground;
+    // The clouds drift on their own, and go on drifting while the ground stands still under a fallen craft.
+    ScrollingTexture& clouds = Tiled(theme, art, "near", order::kScenery + 1);
+    auto& drift = clouds.Object().Add<QuadControl>();
+    drift.texture = clouds;
+    drift.speed = kCloudDrift / clouds.sprite.Size().y;
     return skin::Hidden(theme);
 }
 
