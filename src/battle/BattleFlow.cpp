@@ -1,5 +1,6 @@
 #include "battle/BattleFlow.h"
 
+#include "battle/BattleEnd.h"
 #include "battle/GamePlayEventListener.h"
 #include "core/Constants.h"
 #include "core/Saturating.h"
@@ -50,7 +51,7 @@ bool PayLevelEnergy() {
 
 bool PayForRetry() {
     if (!LoadJsonQuest::instance) return false;
-    if (PayLevelEnergy()) return true;
+    if (BattleEnd::RetryIsFree() || PayLevelEnergy()) return true;
     GamePlayEventListener::instance->popupNotEnough->SetActive(true);
     return false;
 }

@@ -13,7 +13,7 @@ void PlayMenuMusic();
 
 // Takes the level's energy. When there is too little it takes none, and notes the lack for the popup.
 bool PayLevelEnergy();
-// The same for another try, showing the battle's popup when there is too little.
+// The same for another try, unless it is free, showing the battle's popup when there is too little.
 bool PayForRetry();
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "battle/CameraControl.h"
 
+#include "battle/BattleEnd.h"
 #include "battle/BattleFlow.h"
 #include "battle/BattleMode.h"
 #include "craft/MyPlaneController.h"
@@ -21,9 +22,10 @@ void CameraControl::OnStart() {
 }
 
 void CameraControl::OnUpdate() {
-    if (activeWon || !(Constants::won || Constants::lose)) return;
+    const BattleEnd::Outcome outcome = BattleEnd::Current();
+    if (activeWon || outcome == BattleEnd::Outcome::GoingOn) return;
     activeWon = true;
-    Run(Constants::won ? PlayWin() : PlayLoss());
+    Run(outcome == BattleEnd::Outcome::Won ? PlayWin() : PlayLoss());
 }
 
 Task CameraControl::PlayWin() {

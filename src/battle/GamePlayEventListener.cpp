@@ -1,5 +1,6 @@
 #include "battle/GamePlayEventListener.h"
 
+#include "battle/BattleEnd.h"
 #include "battle/BattleFlow.h"
 #include "battle/BattleMode.h"
 #include "battle/LevelTables.h"
@@ -68,8 +69,8 @@ void GamePlayEventListener::OnUpdate() {
 }
 
 void GamePlayEventListener::OnApplicationPause(bool paused) {
-    const bool over = winPopup->Active() || losePopup->Active() || Constants::won || Constants::lose ||
-                      ResultOnlineControl::Instance;
+    const bool over =
+        winPopup->Active() || losePopup->Active() || BattleEnd::Over() || ResultOnlineControl::Instance;
     if (!paused || !Enabled() || over || IsTutorialLevel() || Constants::isSaveMe) return;
     // That popup has stopped time already, and would restart it behind the pause panel.
     if (UITextControl::instance->popupEnoughItem->Active()) return;
@@ -111,7 +112,7 @@ void GamePlayEventListener::SkipTotorialClick() {
 }
 
 void GamePlayEventListener::ClickPause() {
-    if (Time::Scale() != 1.0f) return;
+    if (Time::Scale() != 1.0f || !BattleEnd::MayPause()) return;
     HaltBattle();
     pausePanel->SetActive(true);
 }
@@ -137,7 +138,9 @@ void GamePlayEventListener::GoBack() {
         PlayMenuMusic();
         return;
     }
-    if (CloseTopPopup() || !alive || Constants::won || Constants::lose || IsTutorialLevel()) return;
+    // The revive panel answers the key itself, one thing a press.
+    if (BattleEnd::AwaitingRevive()) return;
+    if (CloseTopPopup() || !alive || !BattleEnd::MayPause() || IsTutorialLevel()) return;
 
     if (Time::Scale() == 1.0f) {
         ClickPause();

@@ -58,9 +58,10 @@ void MapControll::OnStart() {
     tables.LoadJsonDataEnemy();
 
     if (IsOnlineMatch()) {
-        // A match plays whatever waves were loaded last.
+        // The rivals of the old format's map were recorded on the endless file.
         const OnlineManager& match = OnlineManager::getInstance();
         StartSpawner(match.maptype == 1);
+        if (match.maptype != 1) tables.LoadJsonDataLevel("endless");
         Log::Debug("m = {} :type = {}", match.mapId, match.maptype);
     } else if (IsEndlessBattle()) {
         StartSpawner(false);

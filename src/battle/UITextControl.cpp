@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/BattleEnd.h"
 #include "battle/BattleFlow.h"
 #include "battle/BattleMode.h"
 #include "battle/BattleSettings.h"
@@ -117,11 +118,11 @@ void UITextControl::GoUpgrade() {
 }
 
 void UITextControl::ClickWin() {
-    Constants::won = true;
+    BattleEnd::Win();
 }
 
 void UITextControl::ClickLose() {
-    Constants::lose = true;
+    BattleEnd::Lose();
 }
 
 }  // namespace morvane

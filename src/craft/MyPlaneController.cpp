@@ -1,5 +1,6 @@
 #include "craft/MyPlaneController.h"
 
+#include "battle/BattleEnd.h"
 #include "battle/BattleMode.h"
 #include "battle/BattleSettings.h"
 #include "battle/ListTag.h"
@@ -111,7 +112,7 @@ void MyPlaneController::OnUpdate() {
         Fire();
     }
     if (Constants::won && isMoveEnd) Object().Move(kFlyOffStep);
-    if (energy <= 0.0f || MatchClockRanOut()) Die();
+    if (!BattleEnd::Over() && (energy <= 0.0f || MatchClockRanOut())) Die();
 }
 
 // The drag is relative, so the craft never jumps to the finger. The pointer is followed even while the
@@ -160,7 +161,7 @@ void MyPlaneController::Die() {
 }
 
 void MyPlaneController::OnContactBegin(Collider& other) {
-    if (!Invulnerable()) TakeHit(other.Object());
+    if (!Invulnerable() && !BattleEnd::Over()) TakeHit(other.Object());
     powerUps->Collect(other);
 }
 
@@ -190,7 +191,7 @@ void MyPlaneController::TakeHit(SceneObject& other) {
 void MyPlaneController::OnContactStay(Collider& other) {
     if (onStayDmg) return;
     const auto loss = LastingLoss(other.Tag(), totalEnergy);
-    if (!loss) return;
+    if (!loss || BattleEnd::Over()) return;
     onStayDmg = true;
     After(kStayTick, [this] { onStayDmg = false; });
 

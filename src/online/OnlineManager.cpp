@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleEnd.h"
 #include "core/Constants.h"
 #include "core/tables/LoadJsonQuest.h"
 #include "core/tables/LoadJsonUpgrade.h"
@@ -191,7 +192,7 @@ void OnlineManager::finishPlay() {
     // The bet went when the battle began, so a loss costs nothing more.
     if (me->goldRe > 0) Constants::AddCoin(me->goldRe);
 
-    if (me == listplayers.front().get()) {
+    if (BattleEnd::WonMatch()) {
         Constants::SetWinCount(SaturatingAdd(Constants::GetWinCount(), 1));
     } else {
         Constants::SetLoseCount(SaturatingAdd(Constants::GetLoseCount(), 1));

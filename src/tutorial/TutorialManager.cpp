@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/BattleEnd.h"
 #include "battle/GamePlayEventListener.h"
 #include "battle/MapControll.h"
 #include "core/Constants.h"
@@ -130,7 +131,7 @@ Task TutorialManager::Finish() {
     Hide(shield, support);
     co_await Seconds(kQuietSeconds);
     Hide(bgBlack[kFarewell]);
-    Constants::won = true;
+    BattleEnd::Win();
 }
 
 void TutorialManager::Pause(Hint hint) {

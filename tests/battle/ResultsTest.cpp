@@ -1,3 +1,4 @@
+#include "battle/BattleEnd.h"
 #include "battle/results/KESHAdsRewards.h"
 #include "battle/results/QuestController.h"
 #include "battle/results/SaveMePanelControl.h"
@@ -75,9 +76,9 @@ TEST_F(ResultsTest, ClearingAnOnlineMatchOpensNoResult) {
 TEST_F(ResultsTest, TheFirstEndingStandsAndNoEnemiesMakeAShareOfZero) {
     Enter(2);
     Constants::currentTotalEnemy = 0;
-    Constants::lose = true;
+    ASSERT_TRUE(BattleEnd::Lose());
     game.Frame();
-    Constants::won = true;
+    EXPECT_FALSE(BattleEnd::Win());
     game.Wait(7.0f);
     EXPECT_TRUE(Driver::IsActive("loseResult"));
     EXPECT_FALSE(Driver::IsActive("winResult"));

@@ -1,5 +1,6 @@
 #include "craft/CraftTest.h"
 
+#include "battle/BattleEnd.h"
 #include "battle/GamePlayEventListener.h"
 #include "battle/ListTag.h"
 #include "core/Constants.h"
@@ -98,6 +99,22 @@ TEST_F(Flight, TheEndOfAMatchTakesTheCraftOutWithoutARevive) {
     Frames();
     EXPECT_FALSE(Craft().Object().Active());
     EXPECT_FALSE(Craft().saveMePanel->Active());
+}
+
+TEST_F(Damage, AWonBattleCostsNoHpAndCanNeitherBeLostNorRevived) {
+    Enter({});
+    ASSERT_TRUE(BattleEnd::Win());
+    for (const std::string_view tag : {ListTag::TAG_BIGROCKET, ListTag::TAG_BOMB, ListTag::TAG_DANDICH2}) {
+        Touch(tag);
+    }
+    Place(ListTag::TAG_BOSS2);
+    Wait(0.5f);
+    EXPECT_EQ(Craft().energy, kHp);
+
+    Craft().energy = 0.0f;
+    Frames();
+    EXPECT_FALSE(Craft().saveMePanel->Active());
+    EXPECT_FALSE(BattleEnd::Lose());
 }
 
 TEST(DamageRules, ChangeAtTheirThresholds) {

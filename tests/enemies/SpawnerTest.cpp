@@ -1,6 +1,7 @@
 #include "Arena.h"
 
 #include "battle/GamePlayEventListener.h"
+#include "battle/results/SaveMePanelControl.h"
 #include "enemies/EnemyControl.h"
 #include "enemies/hazards/StoneController.h"
 #include "enemies/hazards/TrapController.h"
@@ -112,6 +113,26 @@ TEST_F(Spawning, TheOldFormatSendsWholeGroupsAtTheLevelsDifficulty) {
     Wait(6.1f);
     EXPECT_TRUE(Constants::won);
     EXPECT_FALSE(Live<EnemyControl>().empty());
+}
+
+TEST_F(Spawning, AFallDuringTheClosingWaitHoldsTheWinUntilTheRevivePanelHasGone) {
+    for (const bool revived : {true, false}) {
+        SCOPED_TRACE(revived ? "revived" : "declined");
+        PlayOld({{5, 3, 1}}, 24);
+        Wait(1.0f);
+        ASSERT_TRUE(WaveControl::instance->isShowWin);
+        Craft().energy = 0.0f;
+        game.Wait(6.0f);
+        SceneObject& panel = *GamePlayEventListener::instance->saveMePanel;
+        ASSERT_TRUE(panel.Active());
+        EXPECT_FALSE(Constants::won);
+
+        auto& offer = panel.Get<SaveMePanelControl>();
+        revived ? offer.mmmRevival() : offer.NoSaveClick();
+        game.Wait(0.1f);
+        EXPECT_EQ(Constants::won, revived);
+        EXPECT_EQ(Constants::lose, !revived);
+    }
 }
 
 TEST_F(Spawning, ThreeMiniBossesHoldTheNextWaveBack) {

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "battle/BattleEnd.h"
 #include "battle/results/KESHAdsRewards.h"
 #include "battle/results/WinControl.h"
 #include "platform/widgets/Button.h"
@@ -40,6 +41,26 @@ TEST_F(BattleJourneyTest, AWinIsSavedEvenIfThePlayerLeavesAtOnce) {
     EXPECT_GT(cards, 0);
     EXPECT_EQ(Constants::GetCardCollectPlane(craft), cards);
     EXPECT_EQ(Constants::GetWinCount(), 2);
+}
+
+TEST_F(BattleJourneyTest, UnderTheWinBannerNothingPausesTheBattleAndTheWinIsStored) {
+    Enter(2);
+    Constants::AddScore(1234);
+    ASSERT_TRUE(BattleEnd::Win());
+    game.WaitUntil([] { return Driver::IsActive("missionComplete"); }, "the banner");
+    game.Tap("btpause");
+    EXPECT_FALSE(Driver::CanTap("pausePanel/quit"));
+    game.Back();
+    game.Background(1.0f);
+    EXPECT_FALSE(Driver::IsActive("pausePanel"));
+    EXPECT_EQ(Time::Scale(), 1.0f);
+
+    AwaitPanel("winResult");
+    game.TapWhenReady("winResult/btnHome");
+    game.Until("Menu");
+    EXPECT_EQ(Constants::GetLevelCompleted(), 2);
+    EXPECT_EQ(Constants::GetLevelStar(1), 3);
+    EXPECT_EQ(Constants::GetHighScore(1), 1234);
 }
 
 TEST_F(BattleJourneyTest, QuestsPayOnceAndAReplayLosesNoStars) {
@@ -151,6 +172,16 @@ TEST_F(BattleJourneyTest, AnAdvertRevivesEvenAtTheLastMomentAndTheBackKeyDecline
     game.Back();
     game.Wait(0.2f);
     EXPECT_TRUE(Driver::CanTap("noSave"));
+
+    // So does it close the crystals' popup.
+    Constants::SetCrystal(0);
+    game.Tap("save");
+    EXPECT_TRUE(Driver::IsActive("popupNotEnoughCrystal"));
+    game.Back();
+    game.Wait(0.2f);
+    EXPECT_FALSE(Driver::IsActive("popupNotEnoughCrystal"));
+    EXPECT_TRUE(Driver::CanTap("noSave"));
+    EXPECT_FALSE(Constants::lose);
     game.Back();
     AwaitPanel("loseResult");
 }
@@ -195,6 +226,26 @@ TEST_F(BattleJourneyTest, ARetryNeedsTheLevelsEnergy) {
     EXPECT_EQ(Constants::isDropEngineToZeroToday, 1);
     EXPECT_FALSE(Constants::isGamePaused);
     EXPECT_FALSE(Driver::IsActive("TopCanvas")) << "the battle is at its opening again";
+}
+
+TEST_F(BattleJourneyTest, AnEndlessRetryIsAsFreeAsEnteringEndless) {
+    Constants::isEnless = 1;
+    Constants::SetEnergy(kEnergyCost - 1);
+    Enter(10);
+    game.Tap("btpause");
+    EXPECT_FALSE(Driver::IsActive("pausePanel/retry/cost"));
+    game.TapWhenReady("pausePanel/retry");
+    game.Frame();
+    StopWaves();
+    EXPECT_EQ(Constants::GetEnergy(), kEnergyCost - 1);
+    game.Wait(5.5f);
+
+    Lose();
+    EXPECT_FALSE(Driver::IsActive("loseResult/btnRetry/cost"));
+    game.TapWhenReady("loseResult/btnRetry");
+    AwaitNewBattle();
+    EXPECT_EQ(Constants::GetEnergy(), kEnergyCost - 1);
+    EXPECT_FALSE(Controller().popupNotEnough->Active());
 }
 
 TEST_F(BattleJourneyTest, QuittingAsksFirstAndKeepsOnlyTheItemStocks) {

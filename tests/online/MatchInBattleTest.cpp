@@ -1,4 +1,6 @@
+#include "core/tables/LoadJson.h"
 #include "craft/MyPlaneController.h"
+#include "enemies/waves/WaveControl.h"
 #include "platform/widgets/Image.h"
 #include "support/LoopbackServer.h"
 #include "support/OnlineTest.h"
@@ -13,6 +15,12 @@ protected:
 
     // Every opponent gets the same play: ten points a second, for so many seconds.
     void Start(int players, int seconds) {
+        Prepare(players, seconds);
+        Match().EnterBattle();
+        AwaitMatchStart();
+    }
+
+    void Prepare(int players, int seconds) {
         DataPlayModel play;
         for (int second = 1; second <= seconds; ++second) play.listScore.push_back(10 * second);
         play.socres = play.todatapost();
@@ -28,8 +36,6 @@ protected:
             rival.typeuser = PlayerModel::kListedOpponent;
             rivals.emplace_back(rival);
         }
-        Match().EnterBattle();
-        AwaitMatchStart();
     }
 
     void ShootDown() {
@@ -92,6 +98,46 @@ TEST_F(MatchInBattle, ALongAbsenceEndsTheMatchAndSettlesItOnce) {
     game.TapWhenReady("btnMenu");
     game.Until("Menu");
     EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(MatchInBattle, APaidPlaceBelowTheFirstIsToldAsTheLossThatItIsBooked) {
+    Start(3, 300);
+    rivals[1]->dataplay.listScore.clear();
+    game.Wait(1.1f);
+    Constants::AddScore(1500);
+    const int losses = Constants::GetLoseCount();
+    game.Background(3600.0f);
+    game.Wait(3.0f);
+
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(Match().listplayers.at(1).get(), Match().me.Get());
+    EXPECT_GT(Match().me->goldRe, 0) << "the second place is paid";
+    EXPECT_EQ(Constants::GetLoseCount(), losses + 1);
+    EXPECT_TRUE(Driver::IsActive("whenUnpaid"));
+    EXPECT_FALSE(Driver::IsActive("whenPaid"));
+}
+
+TEST_F(MatchInBattle, AnOldFormatMatchAfterACampaignLevelHasWavesLeftWhenItsClockRunsOut) {
+    Prepare(2, 240);
+    LoadJson::instance->LoadJsonDataLevel("LevelData18");  // the last campaign level played
+    Match().maptype = 0;
+    Match().EnterBattle();
+    game.Until("GamePlay", 90.0f);
+
+    // The craft waits out of the enemies' way, so that only the clock ends the match.
+    const auto hideUntilTheEnd = [] {
+        if (Ended()) return true;
+        MyPlaneController& craft = *MyPlaneController::instance;
+        craft.isFirstMove = true;
+        craft.Object().SetPosition({0.0f, -30.0f});
+        craft.energy = craft.totalEnergy;
+        return false;
+    };
+    game.WaitUntil(hideUntilTheEnd, "the end of the match", 300.0f);
+    EXPECT_EQ(TextOf("tTime"), "0:00");
+    EXPECT_FALSE(Constants::won);
+    EXPECT_FALSE(WaveControl::instance->isShowWin);
+    EXPECT_LT(WaveControl::instance->wave, std::ssize(LoadJson::instance->pathList));
 }
 
 TEST_F(MatchInBattle, AsksForEachPictureOnceAndKeepsTheDefaultForABadOne) {

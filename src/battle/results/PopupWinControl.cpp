@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/BattleEnd.h"
 #include "battle/BattleMode.h"
 #include "battle/results/QuestController.h"
 #include "platform/animation/Animator.h"
@@ -27,9 +28,9 @@ int PopupWinControl::StarsEarned(int starQuests, int questsMet, int revives) {
 }
 
 void PopupWinControl::OnCreate() {
-    const int questsMet = IsCampaignBattle() ? JudgeQuests() : 0;
+    const int questsMet = BattleEnd::KeepsLevelRecord() ? JudgeQuests() : 0;
     stars_ = StarsEarned(starCanReceive, questsMet, IsTutorialLevel() ? 0 : Constants::countSaveMe.Value());
-    if (IsCampaignBattle() && stars_ > 0) Constants::SaveLevelComplete(stars_);
+    if (BattleEnd::KeepsLevelRecord() && stars_ > 0) Constants::SaveLevelComplete(stars_);
 }
 
 void PopupWinControl::OnStart() {

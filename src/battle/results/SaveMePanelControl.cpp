@@ -1,5 +1,6 @@
 #include "battle/results/SaveMePanelControl.h"
 
+#include "battle/BattleEnd.h"
 #include "battle/GamePlayEventListener.h"
 #include "core/Constants.h"
 #include "craft/MyPlaneController.h"
@@ -36,7 +37,12 @@ void SaveMePanelControl::OnEnable() {
 }
 
 void SaveMePanelControl::OnUpdate() {
-    if (Input::BackPressed() || waitTime < 0.0f) return NoSaveClick();
+    // A press closes the popup over the offer, if there is one, and only that.
+    if (Input::BackPressed() && popupNotEnough->Active()) {
+        popupNotEnough->SetActive(false);
+    } else if (Input::BackPressed() || waitTime < 0.0f) {
+        return NoSaveClick();
+    }
     const int shown = static_cast<int>(waitTime);
     waitTime -= Time::Delta();
     if (static_cast<int>(waitTime) != shown && shown < kOfferTime) Audio::Play("countdown");
@@ -58,7 +64,7 @@ void SaveMePanelControl::SaveClick() {
 void SaveMePanelControl::NoSaveClick() {
     Object().SetActive(false);
     Time::SetScale(1.0f);
-    Constants::lose = true;
+    BattleEnd::Lose();
 }
 
 void SaveMePanelControl::WatchAds() {
@@ -72,7 +78,7 @@ void SaveMePanelControl::WatchAds() {
 
 void SaveMePanelControl::mmmRevival() {
     // An advert's reward may come late, or twice.
-    if (!Object().Active() || Constants::lose) return;
+    if (!Object().Active() || BattleEnd::Over()) return;
 
     plane->SetActive(true);
     MyPlaneController& craft = Craft();

@@ -1,5 +1,6 @@
 #include "battle/results/WinControl.h"
 
+#include "battle/BattleEnd.h"
 #include "battle/BattleFlow.h"
 #include "battle/BattleMode.h"
 #include "battle/CameraControl.h"
@@ -52,8 +53,7 @@ void WinControl::OnCreate() {
 void WinControl::OnStart() {
     if (Constants::GetLevelCompleted() > kLastLevelWithoutRating) isShowRequire = false;
     CloseBattle();
-    // Both flags may be up by now; the ending that was played decides.
-    if (Object().IsWithin(*CameraControl::instance->winResult)) {
+    if (BattleEnd::Current() == BattleEnd::Outcome::Won) {
         BookWin();
     } else {
         BookLoss();
@@ -65,8 +65,6 @@ void WinControl::OnStart() {
 void WinControl::CloseBattle() {
     GamePlayEventListener::instance->TopCanvas->SetActive(false);
     GamePlayEventListener::instance->RightCanvas->SetActive(false);
-    // A stray bullet may have downed the craft under the win banner.
-    GamePlayEventListener::instance->saveMePanel->SetActive(false);
     CameraControl::instance->missionComplete->SetActive(false);
     CameraControl::instance->missionLose->SetActive(false);
     MyPlaneController::instance->colliderPlayer->SetEnabled(false);
@@ -79,7 +77,7 @@ void WinControl::BookWin() {
         ++KESHMissionWrapper::m1_Col_Win;
         CountBattle();
     }
-    if (IsCampaignBattle()) Constants::SaveHighScore();
+    if (BattleEnd::KeepsLevelRecord()) Constants::SaveHighScore();
     if (TutorialController::instance && TutorialController::instance->CheckTutorial()) {
         arrowTutorial->SetActive(true);
         panelDark->SetActive(true);

@@ -66,9 +66,6 @@ OldFormatSpawner::Route OldFormatSpawner::RouteOf(int pathType) {
 void OldFormatSpawner::OnStart() {
     timeNextWave = kFirstWaveSeconds;
     indexEnemy = ValueFor(pace_.difficultyByLevel, Constants::currentLevel);
-    // An online match loads no level of its own, and may be the first battle since the launch.
-    if (IsOnlineMatch() && LoadJson::instance->pathList.empty())
-        LoadJson::instance->LoadJsonDataLevel("endless");
 }
 
 void OldFormatSpawner::OnUpdate() {

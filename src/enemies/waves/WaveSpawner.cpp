@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utility>
 
+#include "battle/BattleEnd.h"
 #include "battle/GamePlayEventListener.h"
 #include "battle/pools/GameManager.h"
 #include "core/Constants.h"
@@ -70,7 +71,7 @@ void WaveSpawner::CallBoss(int code) const {
 }
 
 void WaveSpawner::DeclareWin(float waitWin) {
-    if (isShowWin || GamePlayEventListener::instance->saveMePanel->Active()) return;
+    if (isShowWin || BattleEnd::AwaitingRevive()) return;
     isShowWin = true;
     Run(WaitWin(waitWin));
 }
@@ -79,7 +80,9 @@ Task WaveSpawner::WaitWin(float waitWin) {
     co_await Seconds(waitWin);
     GamePlayEventListener::instance->RightCanvas->SetActive(false);
     co_await Seconds(waitWin);
-    Constants::won = true;
+    // The craft may have fallen meanwhile: the win waits for the revive, and a loss stands.
+    co_await Until([] { return !BattleEnd::AwaitingRevive(); });
+    BattleEnd::Win();
 }
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleEnd.h"
 #include "battle/BattleFlow.h"
 #include "online/OnlineManager.h"
 #include "platform/scene/Scenes.h"
@@ -27,7 +28,7 @@ void ResultItemControl::initData(int position) {
 void ResultOnlineControl::OnStart() {
     const OnlineManager& match = OnlineManager::getInstance();
     initWithData(match.listplayers);
-    (match.me->goldRe > 0 ? whenPaid : whenUnpaid)->SetActive(true);
+    (BattleEnd::WonMatch() ? whenPaid : whenUnpaid)->SetActive(true);
 }
 
 void ResultOnlineControl::onclick(int type) {

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace morvane {
+
+// The end of a battle has this one owner. The two flags in Constants hold the outcome, and only this
+// raises them; the camera, the spawners, the craft, the panels and the result screens ask here whether
+// the battle goes on, so that no path can reopen a battle that has ended.
+class BattleEnd {
+public:
+    enum class Outcome { GoingOn, Won, Lost };
+
+    static Outcome Current();
+    static bool Over() { return Current() != Outcome::GoingOn; }
+
+    // A fallen craft may still be revived: the battle is neither lost nor may it be won meanwhile.
+    static bool AwaitingRevive();
+
+    // Each is refused, and false, once the battle is over; a win is also held back while a revive is
+    // on offer, so the spawners wait for the revive panel to close before they try again.
+    static bool Win();
+    static bool Lose();
+
+    // Once its outcome is fixed, nothing pauses the battle: the result screen must come and store it.
+    static bool MayPause() { return !Over(); }
+
+    // Endless play and online matches borrow a level's number, and leave its records alone.
+    static bool KeepsLevelRecord();
+    // Another try costs what entering cost: the level's energy in the campaign, nothing in endless play.
+    static bool RetryIsFree();
+    // A match is won only from first place, which is how its settlement books it.
+    static bool WonMatch();
+};
+
+}  // namespace morvane
