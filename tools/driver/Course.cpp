@@ -22,6 +22,7 @@ constexpr float kShotSpeed = 10.0f;  // a guess, for leading a target
 
 constexpr float kForesight = 0.8f;  // seconds
 constexpr int kMoments = 8;
+constexpr float kFinestStep = 0.1f;  // world units between the looks at a moment's way
 constexpr int kDirections = 8;
 constexpr std::array kStrides{0.35f, 0.8f, 1.5f};
 
@@ -42,21 +43,38 @@ float Clearance(const Shape& shape, Vec2 from, Vec2 to) {
     return std::min(toBox(from + way * share), toBox(to)) - kHull;
 }
 
+// The nearest that the hull comes to a thing between two moments. A rocket crosses more than its own length
+// in one, and the hand is quicker still, so the way between is walked in short steps: a straight line from
+// one moment to the next would cut the corner where the hand stops, and pass through the rocket's tail.
+float ClearanceBetween(const Thing& thing, Vec2 craft, Vec2 place, float speed, float start, float end) {
+    const auto at = [&](float time) {
+        return MoveTowards(craft, place, speed * time) - thing.velocity * time;
+    };
+    const float reach = glm::length(thing.velocity) * (end - start) + speed * (end - start);
+    const int steps = std::max(1, static_cast<int>(std::ceil(reach / kFinestStep)));
+    float nearest = std::numeric_limits<float>::max();
+    Vec2 from = at(start);
+    for (int step = 1; step <= steps; ++step) {
+        const Vec2 to = at(std::lerp(start, end, static_cast<float>(step) / static_cast<float>(steps)));
+        nearest = std::min(nearest, Clearance(thing.shape, from, to));
+        from = to;
+    }
+    return nearest;
+}
+
 // Sooner and closer is worse, and so is staying: inside a beam, every way starts as badly as any other.
 float Danger(Vec2 craft, Vec2 place, float speed, std::span<const Thing> dangers) {
     float total = 0.0f;
     for (const Thing& thing : dangers) {
         float worst = 0.0f;
         float sum = 0.0f;
-        Vec2 from = craft;
         for (int moment = 1; moment <= kMoments; ++moment) {
             const float time = kForesight * static_cast<float>(moment) / kMoments;
-            const Vec2 to = MoveTowards(craft, place, speed * time) - thing.velocity * time;
-            const float closeness =
-                std::clamp(1.0f - Clearance(thing.shape, from, to) / kComfort, 0.0f, 1.5f);
+            const float before = kForesight * static_cast<float>(moment - 1) / kMoments;
+            const float closeness = std::clamp(
+                1.0f - ClearanceBetween(thing, craft, place, speed, before, time) / kComfort, 0.0f, 1.5f);
             worst = std::max(worst, closeness * closeness * (1.3f - time));
             sum += closeness * closeness;
-            from = to;
         }
         total += worst + sum / kMoments;
     }
