@@ -29,11 +29,9 @@ void PauseControll::OnStart() {
         if (button) button->clicked.Connect(this, handler);
     };
     bind(close, &PauseControll::closeClick);
-    bind(resume, &PauseControll::resumeClick);
     bind(retry, &PauseControll::retryClick);
     bind(quit, &PauseControll::quitClick);
     bind(yes, &PauseControll::yesClick);
-    bind(no, &PauseControll::noClick);
     bind(sound, &PauseControll::soundClick);
     bind(vibration, &PauseControll::vibrationClick);
     bind(leftHand, &PauseControll::LeftHandActive);
@@ -66,11 +64,6 @@ void PauseControll::closeClick() {
     if (Time::Scale() == 0.0f) ResumeBattle();
 }
 
-void PauseControll::resumeClick() {
-    Object().SetActive(false);
-    ResumeBattle();
-}
-
 void PauseControll::retryClick() {
     if (!PayForRetry()) return;
     GamePlayEventListener::instance->RightCanvas->SetActive(false);
@@ -96,10 +89,6 @@ void PauseControll::yesClick() {
     ResumeAudio();
     SceneFading::FadeOrLoad(StringManager::SCENE_MENU);
     PlayMenuMusic();
-}
-
-void PauseControll::noClick() {
-    resumeClick();
 }
 
 void PauseControll::soundClick() {

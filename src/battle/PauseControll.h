@@ -7,7 +7,7 @@ namespace morvane {
 
 class Button;
 
-// The pause panel: resume, retry, quit, and the battle's settings.
+// The pause panel: retry, quit, and the battle's settings. Its resume buttons are a SaveMeDone's.
 class PauseControll : public Component {
 public:
     Ref<Button> close, resume, retry, quit;
@@ -26,11 +26,9 @@ public:
     Ref<SceneObject> leftPos, rightPos;
 
     void closeClick();
-    void resumeClick();
     void retryClick();
     void quitClick();
     void yesClick();
-    void noClick();
     void soundClick();
     void vibrationClick();
     void LeftHandActive();

@@ -2,6 +2,9 @@
 
 #include "battle/GamePlayEventListener.h"
 #include "battle/ListTag.h"
+#include "battle/effects/DestroyRocket.h"
+#include "battle/effects/ExplosionControl.h"
+#include "battle/pools/GameManager.h"
 #include "battle/pools/ObjectPoolerManager.h"
 #include "core/Constants.h"
 #include "craft/SubPlane1Control.h"
@@ -142,8 +145,11 @@ TEST_F(Weapon, MissilesCurveToATargetAndExplodeAfterASecondAndAHalf) {
     }
     Wait(0.95f);
     EXPECT_EQ(Shots("missile").size(), kMissiles);
+    for (const SceneObject* missile : Shots("missile")) EXPECT_TRUE(missile->TryGet<DestroyRocket>());
+    const int blasts = GameManager::Instance()->explosionFix1Pool.Count();
     Wait(0.1f);
     EXPECT_TRUE(Shots("missile").empty());
+    EXPECT_EQ(GameManager::Instance()->explosionFix1Pool.Count(), blasts - kMissiles);
 }
 
 TEST_F(Crew, BeamDronesCycleAndLeaveNoBeamBehindWhenTheLevelFalls) {

@@ -2,6 +2,7 @@
 
 #include "battle/effects/CoinEffControl.h"
 #include "battle/pools/GameManager.h"
+#include "battle/scenery/CameraShake.h"
 #include "craft/SkillRankController.h"
 #include "enemies/CamiAni.h"
 #include "enemies/EnemyBullet1.h"
@@ -227,7 +228,9 @@ TEST_F(Damaging, TheMineLayerBurstsOnceAndShakesTheCamera) {
     Wait(0.2f);
     const std::size_t burst = Live<EmittedBullet>().size();
     EXPECT_GT(burst, 0U);
-    EXPECT_NE(CamiAni::instance->Object().Position(), Vec2(0.0f));
+    const SceneObject& camera = CamiAni::instance->Object();
+    EXPECT_EQ(CamiAni::instance->_ani.Get(), camera.TryGet<CameraShake>());
+    EXPECT_NE(camera.Position(), Vec2(0.0f));
 
     Wait(0.3f);
     EXPECT_EQ(Live<EmittedBullet>().size(), burst);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleEnd.h"
 #include "battle/results/KESHAdsRewards.h"
+#include "battle/results/SaveMeDone.h"
 #include "battle/results/WinControl.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
@@ -194,9 +195,12 @@ TEST_F(BattleJourneyTest, PauseHaltsTheBattleAndItsSettingsLast) {
     game.TapWhenReady("rightHand");
     game.Tap("vibration");
     game.Tap("controlType1");
+    ASSERT_TRUE(Controller().pausePanel->TryGet<SaveMeDone>());
     game.Tap("resume");
+    EXPECT_FALSE(Driver::IsActive("pausePanel"));
     EXPECT_EQ(Time::Scale(), 1.0f);
     EXPECT_FALSE(Constants::isGamePaused);
+    EXPECT_TRUE(Constants::isMoveMap);
     EXPECT_EQ(Settings::GetInt("Control"), 2);
     EXPECT_EQ(Settings::GetInt("Vibration"), 1);
     EXPECT_EQ(Settings::GetInt("ControlType", 1), 0);

@@ -4,7 +4,7 @@
 
 namespace morvane {
 
-// A button that lifts a pause and hides itself.
+// Lifts a pause, and puts away the panel that it sits on.
 class SaveMeDone : public Component {
 public:
     void ClickResume();

@@ -1,8 +1,6 @@
 #include "craft/projectiles/RocketControl.h"
 
 #include "battle/BattleLayers.h"
-#include "battle/effects/ExplosionControl.h"
-#include "battle/pools/GameManager.h"
 #include "core/Constants.h"
 #include "craft/projectiles/Flight.h"
 #include "platform/audio/Audio.h"
@@ -18,7 +16,6 @@ constexpr Vec2 kSearchOffset{0.5f, 1.5f};
 constexpr float kSearchRadius = 5.0f;
 constexpr Vec2 kAimWithoutTarget{0.0f, 3.0f};
 constexpr float kTurnShare = 0.15f;
-constexpr float kFuelSeconds = 1.5f;
 constexpr float kLaunchVolume = 0.4f;
 
 constexpr float kRocketHeadings[] = {135.0f, 315.0f};
@@ -35,7 +32,6 @@ void RocketControl::OnEnable() {
     target = Physics::OverlapCircle(Object().Position() + kSearchOffset, kSearchRadius, layer::kGamePlay);
     Object().SetRotation(LaunchHeading());
     Audio::Play("missile", kLaunchVolume);
-    After(kFuelSeconds, &RocketControl::Explode);
 }
 
 // A target that has been switched off is still steered at, where it was left.
@@ -43,11 +39,6 @@ void RocketControl::OnUpdate() {
     const Vec2 aim = target ? target->Object().Position() : Object().Position() + kAimWithoutTarget;
     TurnTowards(Object(), aim, kTurnShare);
     FlyForward(*body, MissileSpeed);
-}
-
-void RocketControl::Explode() {
-    GameManager::Instance()->explosionFix1Pool.New()->SetInfo(Object().Position());
-    Object().SetActive(false);
 }
 
 float RocketControl::LaunchHeading() const {

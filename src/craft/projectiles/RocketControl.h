@@ -6,7 +6,8 @@ namespace morvane {
 
 class Body;
 
-// A homing missile. It picks one target at launch, curves towards it, and explodes when its fuel is gone.
+// A homing missile. It picks one target at launch and curves towards it; the template's DestroyRocket
+// blows it up when its fuel is gone.
 class RocketControl : public Component {
 public:
     float MissileSpeed = 0.0f;
@@ -20,8 +21,6 @@ protected:
     virtual float LaunchHeading() const;
 
 private:
-    void Explode();
-
     Ref<Collider> target;
     Ref<Body> body;
 };

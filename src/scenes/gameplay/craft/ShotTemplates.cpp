@@ -3,6 +3,7 @@
 #include "battle/BattleLayers.h"
 #include "battle/ListTag.h"
 #include "battle/effects/DestroyObject.h"
+#include "battle/effects/DestroyRocket.h"
 #include "battle/pools/ObjectPoolerManager.h"
 #include "craft/projectiles/BulletController.h"
 #include "craft/projectiles/BulletTraits.h"
@@ -30,6 +31,7 @@ constexpr float kSolidShare = 0.75f;  // of a shot's picture; the rest is glow
 // Seconds. A shot that is disarmed above the screen can no longer touch the edge that would end it.
 constexpr float kLongestFlight = 2.0f;
 constexpr float kMissileRadius = 0.12f;
+constexpr float kMissileFuelSeconds = 1.5f;
 constexpr float kSkillRocketSpeed = 9.0f;
 constexpr float kFirebirdSight = 3.0f;
 constexpr float kFirebirdScale = 1.3f;
@@ -142,6 +144,7 @@ SceneObject& Missile(SceneObject& parent, const char* rig) {
     missile.Add<Rig>(rig, "idle").order = order::kPlayerShot + 1;
     missile.Add<CircleCollider>(layer::kPlayerShot, kMissileRadius);
     missile.AddChild("trail", {0.0f, -0.2f}).Add<Particles>("missile_trail", order::kPlayerShot);
+    missile.Add<DestroyRocket>().timeDes = kMissileFuelSeconds;  // whatever it has hit
     return missile;
 }
 

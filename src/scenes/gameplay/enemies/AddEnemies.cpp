@@ -4,6 +4,7 @@
 #include "battle/BattleMode.h"
 #include "battle/MapControll.h"
 #include "battle/pools/GameManager.h"
+#include "battle/scenery/CameraShake.h"
 #include "enemies/Boundary3Control.h"
 #include "enemies/CamiAni.h"
 #include "enemies/waves/WaveControl.h"
@@ -23,6 +24,7 @@ namespace {
 
 // Captains set out from their spawner.
 constexpr Vec2 kSpawnerPosition{0.0f, 6.0f};
+constexpr float kShakeReach = 0.09f;
 
 template <class Spawner>
 SceneObject& AddSpawner(SceneObject& parent, std::string name,
@@ -35,7 +37,8 @@ SceneObject& AddSpawner(SceneObject& parent, std::string name,
 }
 
 void AddCameraShake(SceneObject& camera) {
-    auto& shake = camera.Add<ShakeAnimation>();
+    auto& shake = camera.Add<CameraShake>();
+    shake.shakeAmount = kShakeReach;
     shake.SetEnabled(false);
     camera.Add<CamiAni>()._ani = shake;
 }

@@ -3,6 +3,7 @@
 #include "battle/GamePlayEventListener.h"
 #include "battle/PauseControll.h"
 #include "battle/UITextControl.h"
+#include "battle/results/SaveMeDone.h"
 #include "scenes/gameplay/interface/RetryCost.h"
 #include "scenes/tutorial/Translated.h"
 #include "ui/skin/Skin.h"
@@ -65,6 +66,10 @@ void AddPausePanel(BattleStage& stage, const ItemPanel& items) {
     pause.resume = skin::PrimaryButton(dialog.frame, "resume", "RESUME", {134, -160}, kSize);
     ShowRetryCost(*pause.retry);
     AddQuitPanel(pause, *stage.popupLayer);
+    // Either way back to the battle lifts the pause and puts the panel away.
+    auto& resumer = dialog.object.Add<SaveMeDone>();
+    pause.resume->clicked.Connect(&resumer, &SaveMeDone::ClickResume);
+    pause.no->clicked.Connect(&resumer, &SaveMeDone::ClickResume);
 
     pause.panelControl = items.buttons;
     pause.leftPos = items.leftPos;
