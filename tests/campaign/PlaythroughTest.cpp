@@ -53,5 +53,21 @@ TEST(Campaign, ANewPlayerWinsTheFirstLevelsAndUpgradesFromWhatTheyPay) {
     EXPECT_GT(battles[2].fullHp, battles[1].fullHp);
 }
 
+// The last upgrade brings up the boosters' banner over the upgrade screen, which the pilot must answer.
+TEST(Campaign, AnUpgradeToTheCraftsBestIsAnsweredAndTheBattleFollows) {
+    Driver game;
+    game.Until("SplashScreen");  // past the first launch's migration, which would overwrite the save
+    Constants::SetLevelCompleted(7);
+    Constants::SetLevelPlane(0, 8);
+    Constants::SetLevelPlane(1, 7);
+    Constants::SetCoin(1800);  // the second craft's last level, and nothing else
+    Constants::SetCrystal(0);
+    Campaign campaign(game, Pilot(Skill::Expert()));
+    const Campaign::Battle battle = campaign.PlayNext();
+    EXPECT_EQ(battle.level, 8);
+    EXPECT_EQ(battle.craft, 2);
+    EXPECT_EQ(battle.craftLevel, 8);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -88,6 +88,8 @@ void Campaign::VisitHangar() {
             driver_.Wait(kUpgradeLockout);
         }
         if (CurrentCraft::Level() != wanted) throw StepFailure("an upgrade that was affordable was refused");
+        // A craft at its best points to the boosters, which this pilot leaves alone.
+        if (Driver::CanTap("bannerNo")) Press("bannerNo");
         Press("LastUpgradeCanvasBack");
     }
     RankUp();
