@@ -237,6 +237,27 @@ TEST_F(Damaging, TheMineLayerBurstsOnceAndShakesTheCamera) {
     EXPECT_EQ(CamiAni::instance->Object().Position(), Vec2(0.0f));
 }
 
+// A pause holds the shake, with the camera at rest behind the panel, until the battle goes on.
+TEST_F(Damaging, APauseHoldsTheCamerasShakeUntilTheBattleGoesOn) {
+    auto& enemy = Meet<EnemyControl>(10);
+    enemy.randomAttack = 0;
+    Strike(enemy, "dan6");
+    Wait(0.1f);
+    Constants::isGamePaused = true;
+    Time::SetScale(0.0f);
+    game.Wait(1.0f);
+    const SceneObject& camera = CamiAni::instance->Object();
+    EXPECT_EQ(camera.Position(), Vec2(0.0f));
+    EXPECT_GT(Constants::isShake, 0.0f);
+
+    Constants::isGamePaused = false;
+    Time::SetScale(1.0f);
+    game.Frame();
+    EXPECT_NE(camera.Position(), Vec2(0.0f));
+    Wait(0.5f);
+    EXPECT_EQ(camera.Position(), Vec2(0.0f));
+}
+
 TEST_F(Damaging, AShotIsHarmlessAboveTheScreenAndArmedAgainWhenReused) {
     auto& enemy = Meet<EnemyControl>(1);
     SceneObject& shot = Projectile("danta", {0.0f, 4.5f});

@@ -11,13 +11,15 @@ void CameraShake::OnEnable() {
 }
 
 void CameraShake::OnUpdate() {
-    if (Constants::isShake > 0.0f) {
+    const bool shaking = Constants::isShake > 0.0f;
+    // While time stands still the shake waits, and the camera rests behind the pause panel.
+    if (shaking && Time::Delta() > 0.0f) {
         camTransform->SetLocalPosition(originalPos + RandomInBall() * shakeAmount);
         Constants::isShake -= Time::Delta() * decreaseFactor;
-    } else {
-        Constants::isShake = 0.0f;
-        camTransform->SetLocalPosition(originalPos);
+        return;
     }
+    if (!shaking) Constants::isShake = 0.0f;
+    camTransform->SetLocalPosition(originalPos);
 }
 
 }  // namespace morvane
