@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: all play test check check-format sanitize tidy format bench install clean packages
+.PHONY: all play test check check-format sanitize tidy format bench fuzz install clean packages
 
 all: build/build.ninja  ## build/morvane and build/playtest
 	cmake --build --preset release -j $(JOBS) --target morvane playtest
@@ -37,12 +37,17 @@ bench: build/build.ninja  ## the benchmarks
 	cmake --build --preset release -j $(JOBS) --target bench
 	build/bench
 
+FUZZ_SECONDS ?= 60
+fuzz: build-fuzz/build.ninja  ## each fuzz target for FUZZ_SECONDS, under ASan and UBSan; see docs/fuzzing.md
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/fuzz.sh build-fuzz
+
 install: build/build.ninja  ## the game, its assets, an icon and a desktop entry, under PREFIX
 	cmake --build --preset release -j $(JOBS) --target morvane
 	cmake --install build --prefix "$(PREFIX)"
 
 clean:
-	rm -rf build build-debug
+	rm -rf build build-debug build-fuzz
 
 packages:
 	@tools/install-packages.sh packages.txt
@@ -52,3 +57,6 @@ build/build.ninja: | packages
 
 build-debug/build.ninja: | packages
 	cmake --preset debug
+
+build-fuzz/build.ninja: | packages
+	cmake --preset fuzz
