@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "support/MenuTest.h"
 
 namespace morvane {
@@ -20,9 +18,9 @@ protected:
             game.TapWhenReady(door.in);
             game.Wait(2.0f);
         }
-        for (const Door& door : doors | std::views::reverse) {
-            ASSERT_TRUE(Driver::CanTap(door.out)) << door.out;
-            GetParam() ? game.Back() : game.Tap(door.out);
+        for (auto door = doors.rbegin(); door != doors.rend(); ++door) {
+            ASSERT_TRUE(Driver::CanTap(door->out)) << door->out;
+            GetParam() ? game.Back() : game.Tap(door->out);
             game.Wait(2.0f);
         }
         EXPECT_EQ(Driver::Scene(), "Menu");

@@ -58,7 +58,8 @@ TEST(JsonTest, SaysWhatIsWrongAndWhere) {
         {std::string(1'000'000, '['), "nested too deeply"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { Json::Parse<Board>(text); }, testing::ThrowsMessage<JsonError>(HasSubstr(message)));
+        EXPECT_THAT([&text = text] { Json::Parse<Board>(text); },
+                    testing::ThrowsMessage<JsonError>(HasSubstr(message)));
     }
 }
 

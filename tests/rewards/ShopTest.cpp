@@ -182,7 +182,7 @@ TEST_F(ShopTest, VipRunsSevenDaysFromItsDateAndAnUnreadableDateIsToday) {
                                                          {"2026/12/27", nullptr}};
     for (const auto& [date, shown] : cases) {
         SCOPED_TRACE(date);
-        ComeBackAfter(1, [date] {
+        ComeBackAfter(1, [date = date] {
             Constants::SetVip(1);
             Settings::SetString("vipTimes", date);
         });

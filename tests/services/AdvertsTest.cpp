@@ -113,8 +113,9 @@ TEST_F(AdvertsTest, InterstitialsKeepTheirDistanceAndStayOffOnceRemoved) {
 }
 
 TEST_F(AdvertsTest, TheConfigurationIsCopiedWhereLongEnoughCachedAndLoggedWithoutItsKey) {
-    const LoopbackServer server({.body = R"({"data": {"full_ad_id": "12345678", "reward_ad_id": "1234567",
-                                             "applovin_sdk_key": "very-secret", "daily_percent_admob": 30}})"});
+    const LoopbackServer server(
+        LoopbackServer::Reply{.body = R"({"data": {"full_ad_id": "12345678", "reward_ad_id": "1234567",
+                                                   "applovin_sdk_key": "very-secret", "daily_percent_admob": 30}})"});
     std::string log;
     Log::Listen([&log](Log::Level, std::string_view line) { log += line; });
     Launch(server.Url());
