@@ -29,7 +29,10 @@
 namespace morvane {
 namespace {
 
-constexpr double kDay = 24 * 3600.0;
+namespace fs = std::filesystem;
+
+constexpr CivilTime kFirstLaunch{2027, 1, 4, 12, 0, 0};
+constexpr CivilTime kLaunch{2027, 1, 5, 12, 0, 0};
 constexpr int kMonkeyFrames = 600;
 constexpr float kBattleSeconds = 10.0f;
 constexpr int kFirstOldFormatLevel = 18;
@@ -60,27 +63,29 @@ void ThrowOnFaults(Engine& engine) {
         throw InputFailure(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
-// The game that the inputs are fed to. It stays from one input to the next, so that each takes only a
-// launch; services.json sets the one service named to answer from kRepliesOrigin.
+// The game that the inputs are fed to. Each input has a launch of its own, on a copy of the same save at the
+// same instant: that of a player who played once, a day before. services.json sets the one service named to
+// answer from kRepliesOrigin.
 class Game {
 public:
     explicit Game(std::string_view repliedService) {
         std::string config = R"({"leaderboard_id":"board")";
         if (!repliedService.empty()) config += fmt::format(R"(,"{}":"{}")", repliedService, kRepliesOrigin);
-        WriteWholeFile(folder_.Path() / "services.json", config + "}");
-        driver.emplace(DriverOptions{.serviceConfig = folder_.Path() / "services.json"});
+        WriteWholeFile(config_.Path() / "services.json", config + "}");
+        Driver first(Options(played_.Path(), kFirstLaunch));
         Http::Serve(std::string(kRepliesOrigin), replies);
-        // So that each input's launch follows a game that was played, and has quit.
-        Relaunch({});
+        Reach([&] { first.Until("Menu"); });
     }
 
-    // Launches again a day later, on the save as `change` leaves it, and comes to the menu.
-    void Relaunch(const std::function<void()>& change, void (*runFrame)(Engine&) = ThrowOnFaults) {
+    // Comes to the menu on the save as `change` leaves it.
+    void Launch(const std::function<void()>& change, void (*runFrame)(Engine&) = ThrowOnFaults) {
+        driver.reset();
+        fs::remove_all(save_.Path());
+        fs::copy(played_.Path(), save_.Path(), fs::copy_options::recursive);
+        driver.emplace(Options(save_.Path(), kLaunch));
         driver->runFrame = runFrame;
-        driver->Relaunch(kDay, [&] {
-            Http::Serve(std::string(kRepliesOrigin), replies);
-            if (change) change();
-        });
+        Http::Serve(std::string(kRepliesOrigin), replies);
+        if (change) change();
         Reach([&] { driver->Until("Menu"); });
     }
 
@@ -102,7 +107,13 @@ public:
     }
 
 private:
-    TemporaryFolder folder_;  // of services.json
+    DriverOptions Options(const fs::path& save, CivilTime now) const {
+        return {.dataFolder = save, .serviceConfig = config_.Path() / "services.json", .now = now};
+    }
+
+    TemporaryFolder config_;
+    TemporaryFolder played_;
+    TemporaryFolder save_;
 
 public:
     const std::shared_ptr<Replies> replies = std::make_shared<Replies>();
@@ -142,16 +153,13 @@ SettingValues ReadValues(std::string_view bytes) {
 
 void FeedSettings(std::string_view bytes) {
     Game& game = GameWith();
-    game.Relaunch([&] {
-        SettingValues& stored = SettingsStore::Shared().values;
-        for (auto& [key, value] : ReadValues(bytes)) stored.insert_or_assign(key, std::move(value));
-    });
+    game.Launch([&] { SettingsStore::Shared().values = ReadValues(bytes); });
     game.Play(bytes);
 }
 
 void FeedCloudRecord(std::string_view bytes) {
     Game& game = GameWith();
-    game.Relaunch([] { Settings::SetString(KESHReadSaveFile::mTextSaveID, "player"); });
+    game.Launch([] { Settings::SetString(KESHReadSaveFile::mTextSaveID, "player"); });
     Outside::Cloud().Write("player", std::string(bytes), nullptr);
     game.Reach([&] {
         game.driver->TapWhenReady("btnSetting");
@@ -167,10 +175,10 @@ void FeedLegacyProfile(std::string_view bytes) {
     Game& game = GameWith();
     static std::optional<DataEncryptionOld> envelope;
     if (!envelope) {
-        game.Relaunch({});
+        game.Launch({});
         envelope.emplace(ProfileManagerOld::DataEncryption());
     }
-    game.Relaunch([&] {
+    game.Launch([&] {
         Settings::DeleteKey(Constants::CHECK_START_GET_DATA);
         for (const std::string_view line : Split(bytes, '\n')) {
             const std::size_t split = line.find_first_of("=~");
@@ -188,7 +196,7 @@ void FeedReply(std::string_view service, std::string_view bytes, const std::func
     Game& game = GameWith(service);
     game.replies->body = bytes;
     game.replies->answered = 0;
-    game.Relaunch({});
+    game.Launch({});
     if (ask) ask(game);
     // Else the bytes have gone nowhere.
     if (game.replies->answered == 0) throw std::logic_error(fmt::format("Nothing asked for the {}", service));
@@ -230,7 +238,7 @@ void FeedTable(std::vector<std::string_view> paths, std::string_view bytes,
     std::list<Resources::Override> tables;
     for (const std::string_view path : paths) tables.emplace_back(std::string(path), std::string(bytes));
     try {
-        game.Relaunch({}, IgnoreFaults);
+        game.Launch({}, IgnoreFaults);
         use(game);
     } catch (const std::exception&) {
         // As the hook that the player's press went to would have been ended, and the fault logged.
