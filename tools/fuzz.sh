@@ -47,6 +47,7 @@ run() {
         >"$build/logs/$kind.log" 2>&1; then
         echo "$kind: nothing found; $(grep -E '^#[0-9]+' "$build/logs/$kind.log" | tail -1)"
     else
+        tail -n 60 "$build/logs/$kind.log"
         echo "$kind: FAILED, see $build/logs/$kind.log and $build/found/$kind/"
         return 1
     fi
