@@ -30,6 +30,8 @@ seeds() {
         achievements) echo $tables/Archievement.json ;;
         daily-missions) echo $tables/DailyMission*.json ;;
         daily-bonus) echo $tables/DailyBonus.json ;;
+        # A fast kind starts from the same files as the kind that launches the game.
+        *-parse) seeds "${1%-parse}" ;;
         *) echo tests/fuzz/seeds/"$1"/* ;;
     esac
 }

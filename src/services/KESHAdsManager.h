@@ -55,6 +55,8 @@ public:
     void mmmReadAdsID();
     void mmmSave() const;
     void GetRequest();
+    // Takes the identifiers from the configuration service's reply; throws JsonError for one that has none.
+    void Configure(std::string_view reply);
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -63,7 +65,6 @@ private:
     enum class Stage { StartFirstAdapter = 0, StartSecondAdapter = 1, Running = 2, Configuring = 10 };
 
     void OnConfiguration(const HttpResponse& response);
-    void Configure(std::string_view reply);
     bool InterstitialAllowed() const;
 
     Stage mIDUpdate = Stage::Configuring;

@@ -4,9 +4,11 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "Readers.h"
 #include "core/Constants.h"
 #include "core/cloud/KESHReadSaveFile.h"
 #include "core/legacy/ProfileManagerOld.h"
@@ -133,27 +135,9 @@ Game& GameWith(std::string_view repliedService = "") {
     return *game;
 }
 
-// A line "key:i:12", "key:r:0.5" or "key:t:text" a value; any other line is skipped.
-SettingValues ReadValues(std::string_view bytes) {
-    SettingValues values;
-    for (const std::string_view line : Split(bytes, '\n')) {
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos || line.size() < colon + 3 || line[colon + 2] != ':') continue;
-        const std::string key(line.substr(0, colon));
-        const std::string_view text = line.substr(colon + 3);
-        switch (line[colon + 1]) {
-            case 'i': values[key] = ParseNumber<std::int64_t>(text).value_or(0); break;
-            case 'r': values[key] = ParseNumber<double>(text).value_or(0.0); break;
-            case 't': values[key] = std::string(text); break;
-            default: break;
-        }
-    }
-    return values;
-}
-
 void FeedSettings(std::string_view bytes) {
     Game& game = GameWith();
-    game.Launch([&] { SettingsStore::Shared().values = ReadValues(bytes); });
+    game.Launch([&] { SettingsStore::Shared().values = ReadSettingValues(bytes); });
     game.Play(bytes);
 }
 
@@ -363,13 +347,36 @@ constexpr auto kKinds = std::to_array<InputKind>({
 
 }  // namespace
 
+SettingValues ReadSettingValues(std::string_view bytes) {
+    SettingValues values;
+    for (const std::string_view line : Split(bytes, '\n')) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos || line.size() < colon + 3 || line[colon + 2] != ':') continue;
+        const std::string key(line.substr(0, colon));
+        const std::string_view text = line.substr(colon + 3);
+        switch (line[colon + 1]) {
+            case 'i': values[key] = ParseNumber<std::int64_t>(text).value_or(0); break;
+            case 'r': values[key] = ParseNumber<double>(text).value_or(0.0); break;
+            case 't': values[key] = std::string(text); break;
+            default: break;
+        }
+    }
+    return values;
+}
+
 std::span<const InputKind> InputKinds() {
-    return kKinds;
+    static const std::vector<InputKind> kinds = [] {
+        std::vector<InputKind> all(kKinds.begin(), kKinds.end());
+        all.insert(all.end(), ReaderKinds().begin(), ReaderKinds().end());
+        return all;
+    }();
+    return kinds;
 }
 
 const InputKind* FindInputKind(std::string_view name) {
-    const auto* found = std::ranges::find(kKinds, name, &InputKind::name);
-    return found == kKinds.end() ? nullptr : found;
+    const std::span<const InputKind> kinds = InputKinds();
+    const auto found = std::ranges::find(kinds, name, &InputKind::name);
+    return found == kinds.end() ? nullptr : &*found;
 }
 
 }  // namespace morvane

@@ -14,12 +14,17 @@ namespace fs = std::filesystem;
 int FeedAllIn(const fs::path& kinds) {
     int fed = 0;
     for (const fs::directory_entry& folder : fs::directory_iterator(kinds)) {
-        const InputKind* kind = FindInputKind(folder.path().filename().string());
+        const std::string name = folder.path().filename().string();
+        const InputKind* kind = FindInputKind(name);
         EXPECT_NE(kind, nullptr) << folder.path() << " names no kind of input";
         if (!kind) continue;
+        // The fast kind of the same input, where there is one, reads it too.
+        const InputKind* fast = FindInputKind(name + "-parse");
         for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
             SCOPED_TRACE(file.path().string());
-            EXPECT_NO_THROW(kind->feed(ReadWholeFile(file.path()).value()));
+            const std::string bytes = ReadWholeFile(file.path()).value();
+            EXPECT_NO_THROW(kind->feed(bytes));
+            if (fast) EXPECT_NO_THROW(fast->feed(bytes));
             ++fed;
         }
     }

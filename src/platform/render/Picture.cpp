@@ -23,10 +23,27 @@ unsigned BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
     return value;
 }
 
-// The longer side that a PNG's or a JPEG's header declares; 0 for anything else. A few bytes from the
-// network could otherwise make the decoder ask for gigabytes.
+// Whether each of a PNG's chunks, up to its last, ends within the bytes. The decoder would otherwise read a
+// chunk that claims megabytes a few bytes at a time past the end, for minutes.
+bool ChunksFit(std::string_view bytes) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kLengthTypeAndCheck = 12;
+    for (std::size_t at = kSignature; at < bytes.size();) {
+        const std::size_t length = BigEndian(bytes, at, 4);
+        if (length > bytes.size() - at || bytes.size() - at - length < kLengthTypeAndCheck) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kLengthTypeAndCheck + length;
+    }
+    return true;
+}
+
+// The longer side that a PNG's or a JPEG's header declares; 0 for anything else, and for a PNG whose chunks
+// run past its end. A few bytes from the network could otherwise make the decoder ask for gigabytes.
 unsigned DeclaredSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    if (bytes.starts_with("\x89PNG")) {
+        if (!ChunksFit(bytes)) return 0;
+        return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    }
     if (!bytes.starts_with("\xff\xd8")) return 0;
     for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xff; at += 2 + BigEndian(bytes, at + 2, 2)) {
         const unsigned marker = BigEndian(bytes, at + 1, 1);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Inputs.h"
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
         for (const morvane::InputKind& each : morvane::InputKinds()) std::printf("%s\n", each.name.data());
         std::exit(0);
     }
+    // The fast kinds read thousands of inputs a second, and most of them are logged as unreadable.
+    if (name.ends_with("-parse")) morvane::Log::Show(morvane::Log::Level::Fault);
     return 0;
 }
 
