@@ -4,6 +4,8 @@
 #include "Readers.h"
 
 #include <list>
+#include <optional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -129,9 +131,15 @@ void ReadAdvertConfiguration(std::string_view bytes) {
 }
 
 void ReadTime(std::string_view bytes) {
-    static HttpClient client;
-    static const auto reply = std::make_shared<Reply>();
-    client.Serve(std::string(kOrigin), reply);
+    // The game's client where one runs, as in the replay of these inputs beside the launched kinds.
+    std::optional<HttpClient> own;
+    try {
+        HttpClient::Current();
+    } catch (const std::logic_error&) {
+        own.emplace();
+    }
+    const auto reply = std::make_shared<Reply>();
+    Http::Serve(std::string(kOrigin), reply);
     reply->body = bytes;
     InternetTime(std::string(kOrigin)).NowMilliseconds();
     ThrowOnFaults();

@@ -24,7 +24,9 @@ int FeedAllIn(const fs::path& kinds) {
             SCOPED_TRACE(file.path().string());
             const std::string bytes = ReadWholeFile(file.path()).value();
             EXPECT_NO_THROW(kind->feed(bytes));
-            if (fast) EXPECT_NO_THROW(fast->feed(bytes));
+            if (fast) {
+                EXPECT_NO_THROW(fast->feed(bytes));
+            }
             ++fed;
         }
     }
