@@ -83,7 +83,10 @@ Picture Picture::Decode(std::string_view bytes) {
     Picture picture;
     if (const unsigned side = DeclaredSide(bytes); side == 0 || side > kLongestSide) return picture;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (const auto surface = AsRgba(Sdl<SDL_Surface>(IMG_Load_RW(stream, 1)))) {
+    // Read as the format that the header declared, never as another that the bytes also look like.
+    SDL_Surface* decoded = bytes.starts_with("\x89PNG") ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    SDL_RWclose(stream);
+    if (const auto surface = AsRgba(Sdl<SDL_Surface>(decoded))) {
         picture.data_ = std::make_shared<Data>(*surface);
     }
     return picture;
