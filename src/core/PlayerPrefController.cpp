@@ -39,7 +39,10 @@ void SaveOnLeaving() {
     PlayerPrefController::SaveTimeUpgradePlane();
     PlayerPrefController::SaveMissionData();
     PlayerPrefController::SaveMissionToSettings();
-    Settings::SetFloat(kQuitTimeKey, DateTimeUtil::GetNistTimeInMilliseconds());
+    // A clock set back must not store its time: setting it forward again would open a new day. No
+    // instant at all (the time service refused) is still stored, so that the next start counts nothing.
+    const float now = DateTimeUtil::GetNistTimeInMilliseconds();
+    if (now <= 0 || now >= Settings::GetFloat(kQuitTimeKey)) Settings::SetFloat(kQuitTimeKey, now);
 }
 
 }  // namespace

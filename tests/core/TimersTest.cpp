@@ -94,6 +94,19 @@ TEST_F(TimersTest, TheDayTurnsAtLocalMidnightAndOnlyOnce) {
     EXPECT_EQ(Constants::GetCountSpin(), 3);
 }
 
+TEST_F(TimersTest, AClockSetBackAndForwardAgainOpensNoNewDayButTheNextRealOneDoes) {
+    Play();
+    Settings::SetInt("ReceiveCard1", 1);
+    for (const auto away : {-24h, 24h, -24h, 24h}) {
+        Play(away);
+        EXPECT_EQ(Constants::GetCountSpin(), 1) << away.count();
+        EXPECT_EQ(Settings::GetInt("ReceiveCard1"), 1) << away.count();
+    }
+    Play(24h);
+    EXPECT_EQ(Constants::GetCountSpin(), 2);
+    EXPECT_EQ(Settings::GetInt("ReceiveCard1"), 0);
+}
+
 TEST_F(TimersTest, EnergyCountsDownAndComesBackWhilePlaying) {
     Play();
     Constants::SetEnergy(98);
