@@ -1,4 +1,5 @@
 #include "online/SocialController.h"
+#include "platform/widgets/Image.h"
 #include "rewards/PopupRewardEnough.h"
 #include "rewards/UIListItem.h"
 #include "rewards/VipController.h"
@@ -131,6 +132,48 @@ TEST_F(ShopTest, EachCounterIconOpensItsShortfallPopUpWhichCountsVideoPressesAnd
         for (int tries = 0; !Driver::CanTap("fight") && tries < 4; ++tries) game.Back();
     }
     EXPECT_EQ(Settings::GetInt("we") + Settings::GetInt("wg") + Settings::GetInt("wc"), 6);
+}
+
+// The pop-up lies beneath the currency bar, whose buttons still answer while it is open.
+TEST_F(ShopTest, TheShortfallPopUpAgreesThroughoutWithTheResourceThatItServes) {
+    const struct {
+        const char* how;
+        std::vector<std::string_view> presses;
+        const char* title;
+        const char* icon;
+        const char* counter;
+        const char* page;
+    } cases[] = {
+        {"another counter's icon pressed",
+         {"crystalBtn/icon", "coinBtn/icon"},
+         "MORE GOLD",
+         "icons/gold_3",
+         "wg",
+         "listGold/buy40"},
+        {"a shop page opened above it and closed",
+         {"crystalBtn/icon", "coinBtn", "btnCloseGold"},
+         "MORE CRYSTALS",
+         "icons/crystal_3",
+         "wc",
+         "listCrystal/buyVideo"},
+    };
+    OpenMenu();
+    for (const auto& shortfall : cases) {
+        SCOPED_TRACE(shortfall.how);
+        Constants::SetWatchGold(0);
+        Constants::SetWatchCrystal(0);
+        for (const std::string_view name : shortfall.presses) game.TapWhenReady(name);
+        ASSERT_TRUE(Driver::CanTap("btnVideo"));
+        EXPECT_EQ(TextOf("popupRecommend/title"), shortfall.title);
+        EXPECT_EQ(PartOf<Image>("popupRecommend/icon").sprite.Name(), std::string_view(shortfall.icon));
+        Press({"btnVideo"});
+        EXPECT_EQ(Settings::GetInt("wg") + Settings::GetInt("wc"), 1);
+        EXPECT_EQ(Settings::GetInt(shortfall.counter), 1);
+        Press({"openShop"});
+        game.Wait(0.5f);
+        EXPECT_TRUE(Driver::CanTap(shortfall.page));
+        for (int tries = 0; !Driver::CanTap("fight") && tries < 4; ++tries) game.Back();
+    }
 }
 
 TEST_F(ShopTest, AGiftCodeLeftUnsentIsGoneWhenThePanelOpensAgain) {

@@ -14,6 +14,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "rewards/shop/RecommendControl.h"
 #include "ui/Feedback.h"
 #include "ui/Showing.h"
 
@@ -151,7 +152,8 @@ void MenuEventListener::CheckBuyEnergy(int price) {
 
 void MenuEventListener::ShowRecommend(int type) {
     if (isShowSpin) return;
-    if (type >= RewardedAdsType::GOLD && type <= RewardedAdsType::ENERGY) Constants::TypeTabTop = type;
+    if (type >= RewardedAdsType::GOLD && type <= RewardedAdsType::ENERGY)
+        popupRecommend->Get<RecommendControl>().Serve(type);
     if (type == RewardedAdsType::ENERGY) txtPriceEnergy->SetNumber(EnergyRefillPrice());
     Show(popupRecommend);
 }

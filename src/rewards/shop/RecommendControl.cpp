@@ -15,8 +15,13 @@ void RecommendControl::OnStart() {
     btnClose->clicked.Connect(this, &RecommendControl::CloseRecommend);
 }
 
+void RecommendControl::Serve(int type) {
+    lacking = type;
+    Constants::TypeTabTop = type;
+    served.Emit(type);
+}
+
 void RecommendControl::OpenShop() {
-    const int lacking = Constants::TypeTabTop;
     Hide(MenuEventListener::instance->spinWheelObject, popup);
     MenuEventListener::instance->ItemClick();
     Constants::TypeTabTop = lacking;
@@ -31,7 +36,7 @@ void RecommendControl::OpenShop() {
 }
 
 void RecommendControl::OpenVideo() {
-    switch (Constants::TypeTabTop) {
+    switch (lacking) {
         case RewardedAdsType::GOLD:
             Constants::SetWatchGold(SaturatingAdd(Constants::GetWatchGold(), 1));
             break;

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/cloud/KESHReadSaveFile.h"
 #include "menus/hub/EnergyRefill.h"
+#include "rewards/shop/RecommendControl.h"
 #include "scenes/menu/MenuStage.h"
 #include "scenes/menu/SettingsDialog.h"
 
@@ -42,15 +43,21 @@ constexpr std::array<Shortfall, 3> kShortfalls{{
     {RewardedAdsType::CRYSTAL, "MORE CRYSTALS", "icons/crystal_3", "Get crystals in the shop"},
 }};
 
-// Dresses the pop-up for the resource that it was opened for.
+// Dresses the pop-up for the resource that it serves, also when a press changes that while it is open.
 class ShortfallLooks final : public Component {
 public:
     Ref<Text> title, offer;
     Ref<Image> icon;
     Ref<SceneObject> refill;
 
-    void OnEnable() override {
-        const auto* look = std::ranges::find(kShortfalls, Constants::TypeTabTop, &Shortfall::type);
+    void OnCreate() override { Recommend().served.Connect(this, &ShortfallLooks::Dress); }
+    void OnEnable() override { Dress(Recommend().lacking); }
+
+private:
+    RecommendControl& Recommend() const { return Object().Get<RecommendControl>(); }
+
+    void Dress(int type) {
+        const auto* look = std::ranges::find(kShortfalls, type, &Shortfall::type);
         if (look == kShortfalls.end()) look = kShortfalls.begin();
         title->SetText(look->title);
         offer->SetText(look->offer);
