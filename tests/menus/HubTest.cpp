@@ -114,6 +114,27 @@ TEST_F(HubTest, AFightJustBeforeTheCarouselResumesKeepsTheCraftThatWasShown) {
     EXPECT_EQ(Constants::currentPlane, 1);
 }
 
+TEST_F(HubTest, FromTheMenusFirstFrameEveryButtonFliesTheCraftOfTheRememberedPage) {
+    Constants::SetLockPlane(11, 1);
+    Constants::SetLevelPlane(11, 8);
+    Settings::SetInt("pu", 11);
+    const std::pair<void (MenuEventListener::*)(), const char*> buttons[] = {
+        {&MenuEventListener::FightClick, "SelectLevel"},
+        {&MenuEventListener::trialClick, "GamePlay"},
+    };
+    for (const auto& [press, scene] : buttons) {
+        SCOPED_TRACE(scene);
+        game.WaitUntil([] { return Driver::Scene() == "Menu"; }, "the menu");
+        EXPECT_TRUE(Driver::Shows(fmt::format("{} Lv.8", Table(12).name)));
+        EXPECT_EQ(Driver::Object("page12").Position().x, 0);
+        (Menu().*press)();
+        game.Until(scene);
+        EXPECT_EQ(Constants::currentPlane, 12);
+        EXPECT_EQ(Constants::attackPlane, Table(12).upgrade[7].attack);
+        game.Relaunch();
+    }
+}
+
 TEST_F(HubTest, OnlyAFastLongSwipeTurnsThePageAndThePageIsRemembered) {
     OpenMenu(3);
     const struct {

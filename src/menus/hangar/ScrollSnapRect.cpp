@@ -16,15 +16,26 @@ constexpr float kResumeDelay = 1.5f;
 
 }  // namespace
 
-void ScrollSnapRect::OnStart() {
-    SetUpPages();
+void ScrollSnapRect::OnCreate() {
+    instance = this;
     for (const auto& page : Object().Get<ScrollView>().content->Children()) {
         planeIndexList.push_back(page->Get<ShowPlaneAnim>().id);
     }
+    // The craft of the page chosen last is the current one before the menu shows or flies any.
+    if (Settings::HasKey(kPageKey)) {
+        const int page =
+            std::clamp(Settings::GetInt(kPageKey), 0, static_cast<int>(planeIndexList.size()) - 1);
+        Constants::currentPlane = planeIndexList.at(page);
+    }
+}
+
+void ScrollSnapRect::OnStart() {
+    SetUpPages();
     startingPage = PageOf(Constants::currentPlane);
     JumpToPage(startingPage);
     ShowArrows();
-    resume_ = After(kResumeDelay, &ScrollSnapRect::mmmCallStart);
+    // Until the player has chosen a page, the carousel moves on to the first run's a moment later.
+    if (!Settings::HasKey(kPageKey)) resume_ = After(kResumeDelay, &ScrollSnapRect::mmmCallStart);
 }
 
 void ScrollSnapRect::mmmCallStart() {

@@ -16,10 +16,10 @@ public:
     void PreviousScreen() override { TurnTo(CurrentPage() - 1); }
     // Glides to a craft without remembering its page.
     void GotoPlane(int craft);
-    // Calls off the return to the remembered page, which comes shortly after the start.
+    // Calls off the glide that a first run makes shortly after the start.
     void KeepThisCraft() const { resume_.Stop(); }
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnStart() override;
 
 private:
