@@ -29,8 +29,9 @@ public:
     // The outcome has been stored, with the counters of missions and achievements.
     static inline Signal<>& booked = PerRun<Signal<>>();
 
-    // Once its outcome is fixed, nothing pauses the battle: the result screen must come and show it.
+    // Once its outcome is fixed, nothing pauses the battle, and the item and skill buttons do nothing.
     static bool MayPause() { return !Over(); }
+    static bool MayUseItems() { return !Over(); }
 
     // Endless play and online matches borrow a level's number, and leave its records alone.
     static bool KeepsLevelRecord();

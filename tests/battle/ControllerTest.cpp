@@ -95,6 +95,26 @@ TEST_F(ControllerTest, AnEmptyItemHaltsTheBattleAndSellsTenMore) {
     EXPECT_EQ(Constants::GetSupport(), 10);
 }
 
+TEST_F(ControllerTest, OnceTheBattleIsLostItsItemButtonsDoNothing) {
+    Constants::totalRocketClick = 0;
+    Constants::totalShieldClick = Constants::totalSupportClick = 5;
+    Constants::SetCrystal(100);
+    Enter(2);
+    Die();
+    game.TapWhenReady("noSave");
+    game.WaitUntil([] { return Driver::IsActive("missionLose"); }, "the banner");
+
+    for (const char* button : {"panelControl/rocket", "panelControl/shield", "panelControl/support"}) {
+        game.Tap(button);
+        EXPECT_FALSE(Driver::IsActive("popupEnoughItem")) << button;
+        EXPECT_EQ(Time::Scale(), 1.0f) << button;
+    }
+    EXPECT_EQ(Constants::totalShieldClick, 5);
+    EXPECT_EQ(Constants::totalSupportClick, 5);
+    AwaitPanel("loseResult");
+    EXPECT_EQ(Constants::GetCrystal(), 100);
+}
+
 TEST_F(ControllerTest, TheTutorialsItemsAreFreeAndItCannotBePaused) {
     Constants::totalShieldClick = 0;
     Enter(1);
