@@ -8,7 +8,6 @@
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "ui/SceneFading.h"
 #include "ui/Showing.h"
 #include "ui/SoundController.h"
 #include "ui/StringManager.h"
@@ -80,15 +79,7 @@ void PauseControll::quitClick() {
 }
 
 void PauseControll::yesClick() {
-    Constants::ResetAll();
-    Constants::SaveItem();
-    GamePlayEventListener::instance->RightCanvas->SetActive(false);
-    // Another pause would stop the fade half-way.
-    GamePlayEventListener::instance->SetEnabled(false);
-    Time::SetScale(1.0f);
-    ResumeAudio();
-    SceneFading::FadeOrLoad(StringManager::SCENE_MENU);
-    PlayMenuMusic();
+    LeaveBattle(StringManager::SCENE_MENU);
 }
 
 void PauseControll::soundClick() {

@@ -135,9 +135,7 @@ void WinControl::ClickHome() {
 
 void WinControl::Leave(std::string_view scene) {
     animResult->SetEnabled(true);
-    SceneFading::FadeOrLoad(scene);
-    Constants::won = Constants::lose = false;
-    PlayMenuMusic();
+    LeaveBattle(scene);
 }
 
 void WinControl::ShowRateGame() {
