@@ -1,13 +1,17 @@
 #include "battle/PauseControll.h"
 
+#include <fmt/format.h>
+
 #include "battle/BattleFlow.h"
 #include "battle/BattleMode.h"
 #include "battle/BattleSettings.h"
 #include "battle/GamePlayEventListener.h"
+#include "online/OnlineManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "ui/Showing.h"
 #include "ui/SoundController.h"
 #include "ui/StringManager.h"
@@ -42,6 +46,9 @@ void PauseControll::OnStart() {
     ShowSettings();
 
     if (IsOnlineMatch()) {
+        // A match keeps no score or stars to lose; quitting it forfeits the bet.
+        quitWarning->SetText(
+            fmt::format("Your bet of {} gold will be lost.", OnlineManager::getInstance().beted));
         retry->Object().SetActive(false);
         const float y = quit->Object().LocalPosition().y;
         quit->Object().SetLocalPosition({-kOnlineButtonOffset, y});
