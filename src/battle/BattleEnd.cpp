@@ -21,12 +21,14 @@ bool BattleEnd::AwaitingRevive() {
 bool BattleEnd::Win() {
     if (Over() || AwaitingRevive()) return false;
     Constants::won = true;
+    if (!IsOnlineMatch()) booking_ = BookWin();
     return true;
 }
 
 bool BattleEnd::Lose() {
     if (Over()) return false;
     Constants::lose = true;
+    booking_ = BookLoss();
     return true;
 }
 

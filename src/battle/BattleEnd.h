@@ -1,5 +1,9 @@
 #pragma once
 
+#include "battle/results/Booking.h"
+#include "platform/base/PerRun.h"
+#include "platform/base/Signal.h"
+
 namespace morvane {
 
 // The end of a battle has this one owner. The two flags in Constants hold the outcome, and only this
@@ -16,12 +20,18 @@ public:
     static bool AwaitingRevive();
 
     // Each is refused, and false, once the battle is over; a win is also held back while a revive is
-    // on offer, so the spawners wait for the revive panel to close before they try again.
+    // on offer, so the spawners wait for the revive panel to close before they try again. The outcome
+    // is stored at once, with all that it records; an online match settles its own.
     static bool Win();
     static bool Lose();
+    // What the outcome stored; the result screens show it.
+    static const Booking& Booked() { return booking_; }
+    // The outcome has been stored, with the counters of missions and achievements.
+    static inline Signal<>& booked = PerRun<Signal<>>();
 
-    // Once its outcome is fixed, nothing pauses the battle: the result screen must come and store it.
+    // Once its outcome is fixed, nothing pauses the battle, and the item and skill buttons do nothing.
     static bool MayPause() { return !Over(); }
+    static bool MayUseItems() { return !Over(); }
 
     // Endless play and online matches borrow a level's number, and leave its records alone.
     static bool KeepsLevelRecord();
@@ -29,6 +39,9 @@ public:
     static bool RetryIsFree();
     // A match is won only from first place, which is how its settlement books it.
     static bool WonMatch();
+
+private:
+    static inline Booking& booking_ = PerRun<Booking>();
 };
 
 }  // namespace morvane

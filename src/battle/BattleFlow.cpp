@@ -9,6 +9,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Time.h"
 #include "rewards/DailyMissionController.h"
+#include "ui/SceneFading.h"
 #include "ui/SoundController.h"
 
 namespace morvane {
@@ -33,6 +34,18 @@ void PlayMenuMusic() {
     if (!SoundController::instance) return;
     SoundController::instance->StopAllSound();
     SoundController::instance->PlaySound(SoundController::kMenuMusic);
+}
+
+void LeaveBattle(std::string_view scene) {
+    Constants::SaveItem();
+    if (const Ref<GamePlayEventListener> battle = GamePlayEventListener::instance) {
+        battle->RightCanvas->SetActive(false);
+        // Another pause would stop the fade half-way.
+        battle->SetEnabled(false);
+    }
+    ResumeBattle();
+    SceneFading::FadeOrLoad(scene);
+    PlayMenuMusic();
 }
 
 bool PayLevelEnergy() {

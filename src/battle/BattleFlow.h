@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 
 // The ways in which a battle is halted, resumed and left, shared by its controller and its panels.
@@ -10,6 +12,11 @@ void ResumeBattle();
 // Lets sound through again, unless the player has switched it off.
 void ResumeAudio();
 void PlayMenuMusic();
+
+// Every way out of a battle to another screen: the result screens, the pause panel's quit, the back key,
+// the shortfall prompts, the end of the tutorial and of a match. The next screen finds time running and
+// the menu's music playing; the battle's ending goes with its scene.
+void LeaveBattle(std::string_view scene);
 
 // Takes the level's energy. When there is too little it takes none, and notes the lack for the popup.
 bool PayLevelEnergy();

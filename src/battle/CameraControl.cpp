@@ -4,7 +4,6 @@
 #include "battle/BattleFlow.h"
 #include "battle/BattleMode.h"
 #include "craft/MyPlaneController.h"
-#include "ui/SceneFading.h"
 #include "ui/StringManager.h"
 
 namespace morvane {
@@ -39,8 +38,7 @@ Task CameraControl::PlayWin() {
         // The match runs on to its own end and shows its own result.
         missionComplete->SetActive(false);
     } else if (IsTutorialLevel()) {
-        SceneFading::FadeOrLoad(StringManager::SCENE_MENU);
-        PlayMenuMusic();
+        LeaveBattle(StringManager::SCENE_MENU);
     } else {
         winResult->SetActive(true);
     }

@@ -20,6 +20,7 @@
 #include "ui/Feedback.h"
 #include "ui/KESHNotify.h"
 #include "ui/Modal.h"
+#include "ui/PopupManager.h"
 #include "ui/Showing.h"
 #include "ui/SoundController.h"
 #include "ui/StringManager.h"
@@ -49,6 +50,7 @@ void GamePlayEventListener::OnCreate() {
     SetValueSupport();
     indexHard = DifficultyOfLevel(Constants::currentLevel);
     Constants::TypeTabTop = RewardedAdsType::SAVEME;
+    PopupManager::wayToMenu = {this, [] { LeaveBattle(StringManager::SCENE_MENU); }};
 }
 
 void GamePlayEventListener::OnEnable() {
@@ -77,6 +79,11 @@ void GamePlayEventListener::OnApplicationPause(bool paused) {
     Audio::SetPaused(true);
     pausePanel->SetActive(true);
     Time::SetScale(0.0f);
+}
+
+// However the battle is left, its ending and tallies go with it.
+void GamePlayEventListener::OnDestroy() {
+    Constants::ResetAll();
 }
 
 void GamePlayEventListener::PlayMusic() {
@@ -131,13 +138,7 @@ void GamePlayEventListener::PlayClick() {
 
 void GamePlayEventListener::GoBack() {
     const bool alive = MyPlaneController::instance->energy > 0.0f;
-    if (!alive && Time::Scale() == 0.0f) {
-        Constants::SaveItem();
-        ResumeBattle();
-        Scenes::Load(StringManager::SCENE_MENU);
-        PlayMenuMusic();
-        return;
-    }
+    if (!alive && Time::Scale() == 0.0f) return LeaveBattle(StringManager::SCENE_MENU);
     // The revive panel answers the key itself, one thing a press.
     if (BattleEnd::AwaitingRevive()) return;
     if (CloseTopPopup() || !alive || !BattleEnd::MayPause() || IsTutorialLevel()) return;

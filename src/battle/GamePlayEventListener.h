@@ -54,6 +54,7 @@ public:
     void OnStart() override;
     void OnUpdate() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
     void BeginTutorial();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleEnd.h"
 #include "battle/BattleItem.h"
 #include "battle/BattleMode.h"
 #include "battle/pools/GameManager.h"
@@ -62,6 +63,7 @@ void GamePlayEventListener::RunCooldowns() {
 }
 
 void GamePlayEventListener::SupportClick() {
+    if (!BattleEnd::MayUseItems()) return;
     if (IsTutorialLevel()) {
         if (supportTime.Running()) return;
         Time::SetScale(1.0f);
@@ -94,6 +96,7 @@ void GamePlayEventListener::DisableSupport() {
 }
 
 void GamePlayEventListener::RocketClick() {
+    if (!BattleEnd::MayUseItems()) return;
     if (IsTutorialLevel()) {
         if (!rocketTime.Running()) LaunchTutorialMissiles();
         return;
@@ -128,6 +131,7 @@ void GamePlayEventListener::LaunchTutorialMissiles() {
 }
 
 void GamePlayEventListener::ShieldClick() {
+    if (!BattleEnd::MayUseItems()) return;
     if (IsTutorialLevel()) {
         if (shieldTime.Running()) return;
         Constants::shield = kTutorialShield;

@@ -1,14 +1,17 @@
 #include "battle/PauseControll.h"
 
+#include <fmt/format.h>
+
 #include "battle/BattleFlow.h"
 #include "battle/BattleMode.h"
 #include "battle/BattleSettings.h"
 #include "battle/GamePlayEventListener.h"
+#include "online/OnlineManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "ui/SceneFading.h"
+#include "platform/widgets/Text.h"
 #include "ui/Showing.h"
 #include "ui/SoundController.h"
 #include "ui/StringManager.h"
@@ -43,6 +46,9 @@ void PauseControll::OnStart() {
     ShowSettings();
 
     if (IsOnlineMatch()) {
+        // A match keeps no score or stars to lose; quitting it forfeits the bet.
+        quitWarning->SetText(
+            fmt::format("Your bet of {} gold will be lost.", OnlineManager::getInstance().beted));
         retry->Object().SetActive(false);
         const float y = quit->Object().LocalPosition().y;
         quit->Object().SetLocalPosition({-kOnlineButtonOffset, y});
@@ -80,15 +86,7 @@ void PauseControll::quitClick() {
 }
 
 void PauseControll::yesClick() {
-    Constants::ResetAll();
-    Constants::SaveItem();
-    GamePlayEventListener::instance->RightCanvas->SetActive(false);
-    // Another pause would stop the fade half-way.
-    GamePlayEventListener::instance->SetEnabled(false);
-    Time::SetScale(1.0f);
-    ResumeAudio();
-    SceneFading::FadeOrLoad(StringManager::SCENE_MENU);
-    PlayMenuMusic();
+    LeaveBattle(StringManager::SCENE_MENU);
 }
 
 void PauseControll::soundClick() {

@@ -6,12 +6,14 @@
 namespace morvane {
 
 class Button;
+class Text;
 
 // The pause panel: retry, quit, and the battle's settings. Its resume buttons are a SaveMeDone's.
 class PauseControll : public Component {
 public:
     Ref<Button> close, resume, retry, quit;
     Ref<SceneObject> quitPanel;
+    Ref<Text> quitWarning;  // what quitting loses
     Ref<Button> yes, no;
 
     // Each of these shows its state through the Image on its object.

@@ -8,7 +8,6 @@
 #include "battle/BattleMode.h"
 #include "battle/BattleSettings.h"
 #include "core/CoreSignals.h"
-#include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -113,8 +112,7 @@ void UITextControl::CloseTipUpgrade() {
 
 void UITextControl::GoUpgrade() {
     Constants::isShowUpgrade = true;
-    Scenes::Load(StringManager::SCENE_MENU);
-    PlayMenuMusic();
+    LeaveBattle(StringManager::SCENE_MENU);
 }
 
 void UITextControl::ClickWin() {

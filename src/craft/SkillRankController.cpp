@@ -1,5 +1,6 @@
 #include "craft/SkillRankController.h"
 
+#include "battle/BattleEnd.h"
 #include "battle/BattleMode.h"
 #include "battle/pools/ObjectPoolerManager.h"
 #include "core/Constants.h"
@@ -97,7 +98,7 @@ void SkillRankController::ActiveRestoreHp() {
 }
 
 bool SkillRankController::TryUse() {
-    if (timeCountDown.Running()) return false;
+    if (timeCountDown.Running() || !BattleEnd::MayUseItems()) return false;
     StartRunSpeed();
     Audio::Play("skill");
     return true;

@@ -14,7 +14,6 @@
 #include "online/ParaSocial.h"
 #include "platform/outside/Outside.h"
 #include "platform/scene/Persistent.h"
-#include "platform/scene/Scenes.h"
 #include "platform/storage/PlainText.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -154,9 +153,7 @@ void SocialController::ClosePanelGetFullEnergy() {
     panelEnoughRecommend->SetActive(false);
     if (!GamePlayEventListener::instance) return;
     // The pause panel's retry leads here too, and the menu must not open with time standing still.
-    ResumeBattle();
-    PlayMenuMusic();
-    Scenes::Load(StringManager::SCENE_MENU);
+    LeaveBattle(StringManager::SCENE_MENU);
 }
 
 void SocialController::OpenPanelLoading() {

@@ -39,7 +39,7 @@ void PopupManager::AskTheMenu(Signal<>& wish) {
 }
 
 void PopupManager::AskTheMenuAfterLoading(Signal<>& wish) {
-    Scenes::Load(StringManager::SCENE_MENU);
+    wayToMenu ? wayToMenu() : Scenes::Load(StringManager::SCENE_MENU);
     After(timeWait, [&wish] { wish.Emit(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/base/Callback.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/Signal.h"
 #include "platform/scene/Component.h"
@@ -27,6 +28,10 @@ public:
     static inline Signal<>& crystalShopWanted = PerRun<Signal<>>();
     static inline Signal<>& itemShopWanted = PerRun<Signal<>>();  // A second after "Menu" was loaded for it.
     static inline Signal<>& spinVideoWanted = PerRun<Signal<>>();
+
+    // How the scene on show is left for the menu. A scene with a way out of its own, the battle, sets it
+    // for as long as it lasts; any other is simply replaced.
+    static inline Callback<>& wayToMenu = PerRun<Callback<>>();
 
     TYPE_POPUP typePopup = TYPE_POPUP::NONE;
 

@@ -1,4 +1,5 @@
 #include "core/tables/LoadJsonUpgradeItem.h"
+#include "online/OnlineManager.h"
 #include "support/BattleTest.h"
 #include "ui/effects/EffEntrances.h"
 
@@ -93,6 +94,44 @@ TEST_F(ControllerTest, AnEmptyItemHaltsTheBattleAndSellsTenMore) {
     game.TapWhenReady("buyItem");
     EXPECT_EQ(Constants::GetCrystal(), 0);
     EXPECT_EQ(Constants::GetSupport(), 10);
+}
+
+TEST_F(ControllerTest, OnceTheBattleIsLostItsItemButtonsDoNothing) {
+    Constants::totalRocketClick = 0;
+    Constants::totalShieldClick = Constants::totalSupportClick = 5;
+    Constants::SetCrystal(100);
+    Enter(2);
+    Die();
+    game.TapWhenReady("noSave");
+    game.WaitUntil([] { return Driver::IsActive("missionLose"); }, "the banner");
+
+    for (const char* button : {"panelControl/rocket", "panelControl/shield", "panelControl/support"}) {
+        game.Tap(button);
+        EXPECT_FALSE(Driver::IsActive("popupEnoughItem")) << button;
+        EXPECT_EQ(Time::Scale(), 1.0f) << button;
+    }
+    EXPECT_EQ(Constants::totalShieldClick, 5);
+    EXPECT_EQ(Constants::totalSupportClick, 5);
+    AwaitPanel("loseResult");
+    EXPECT_EQ(Constants::GetCrystal(), 100);
+}
+
+TEST_F(ControllerTest, TheQuitDialogSaysWhatQuittingLoses) {
+    const struct {
+        int online;
+        const char* warning;
+    } battles[] = {{0, "The score and the stars of this battle will be lost."},
+                   {1, "Your bet of 1000 gold will be lost."}};
+    OnlineManager::getInstance().beted = 1000;
+    for (const auto& battle : battles) {
+        Constants::isplayonline = battle.online;
+        Enter(8);
+        game.Tap("btpause");
+        game.TapWhenReady("pausePanel/quit");
+        EXPECT_TRUE(Driver::Shows(battle.warning)) << battle.online;
+        EXPECT_FALSE(Driver::Shows(battles[1 - battle.online].warning)) << battle.online;
+        game.Tap("quitPanel/no");
+    }
 }
 
 TEST_F(ControllerTest, TheTutorialsItemsAreFreeAndItCannotBePaused) {

@@ -1,5 +1,6 @@
 #include "craft/CraftTest.h"
 
+#include "battle/BattleEnd.h"
 #include "battle/ListTag.h"
 #include "battle/effects/CoinEffControl.h"
 #include "battle/pools/GameManager.h"
@@ -171,6 +172,19 @@ TEST_F(Skill, RocketsRiseOnToTheScreenAndAreRefusedWhileCoolingDown) {
     Wait(4.1f);
     Skills().ActiveRocket();
     EXPECT_EQ(Shots("skill_rocket").size(), 20U);
+}
+
+TEST_F(Skill, TheButtonDoesNothingOnceTheBattleIsOver) {
+    EnterRanked(4, {.value = 20, .cooldown = 5});
+    ASSERT_TRUE(BattleEnd::Lose());
+    Skills().ActiveRocket();
+    Wait(0.9f);
+    EXPECT_TRUE(Shots("skill_rocket").empty());
+
+    EnterRanked(12, {.value = 77.9f, .time = 2, .cooldown = 9});
+    ASSERT_TRUE(BattleEnd::Lose());
+    Skills().ActiveSkillDestroy();
+    EXPECT_FALSE(Skills().destroySkill->Active());
 }
 
 TEST_F(Skill, TheFieldAndTheGuardLastTheirTime) {

@@ -44,6 +44,82 @@ TEST_F(BattleJourneyTest, AWinIsSavedEvenIfThePlayerLeavesAtOnce) {
     EXPECT_EQ(Constants::GetWinCount(), 2);
 }
 
+// What a win stores, summed up so that it can be compared before and after.
+struct WinBooks {
+    int level, stars, best, gold, cards, wins, played, winMissions;
+    bool operator==(const WinBooks&) const = default;
+
+    static WinBooks Now() {
+        int cards = 0;
+        for (int craft = 0; craft < StoredProgress::kPlaneCount; ++craft)
+            cards += Constants::GetCardCollectPlane(craft);
+        return {Constants::GetLevelCompleted(),
+                Constants::GetLevelStar(1),
+                Constants::GetHighScore(1),
+                Constants::GetCoin(),
+                cards,
+                Constants::GetWinCount(),
+                Constants::GetLevelPlayedAmount(),
+                Settings::GetInt("gac1")};
+    }
+};
+
+class WinUnderItsBanner : public BattleJourneyTest {
+protected:
+    // Wins level 2, with a quest that pays gold, and returns while the banner shows.
+    WinBooks WinLevelTwo() {
+        LoadJsonQuest::instance->quest.listQuest = {{.name = "No revive",
+                                                     .require = 1,
+                                                     .reward = 70,
+                                                     .rewardInfo = "gold",
+                                                     .detail = "without save me"}};
+        Constants::SetCoin(0);
+        Enter(2);
+        Constants::AddScore(1234);
+        const WinBooks before = WinBooks::Now();
+        EXPECT_TRUE(BattleEnd::Win());
+        game.WaitUntil([] { return Driver::IsActive("missionComplete"); }, "the banner");
+        game.Wait(1.0f);
+        EXPECT_FALSE(Driver::IsActive("winResult"));
+        return before;
+    }
+};
+
+TEST_F(WinUnderItsBanner, IsStoredWhenItIsAnnouncedAndSurvivesARelaunch) {
+    const WinBooks before = WinLevelTwo();
+    game.Relaunch();
+
+    const WinBooks after = WinBooks::Now();
+    EXPECT_EQ(after.level, 2);
+    EXPECT_EQ(after.stars, 3);
+    EXPECT_EQ(after.best, 1234);
+    EXPECT_EQ(Constants::GetTotalHighScore(), 1234);
+    EXPECT_EQ(after.gold, 70);
+    EXPECT_GT(after.cards, before.cards);
+    EXPECT_EQ(after.wins, before.wins + 1);
+    EXPECT_EQ(after.played, before.played + 1);
+    EXPECT_EQ(after.winMissions, before.winMissions + 1);
+}
+
+TEST_F(WinUnderItsBanner, IsBookedOnceAndItsResultScreenShowsWhatWasBooked) {
+    const WinBooks before = WinLevelTwo();
+    const WinBooks booked = WinBooks::Now();
+    EXPECT_NE(booked, before);
+
+    AwaitPanel("winResult");
+    game.Wait(4.0f);
+    EXPECT_EQ(WinBooks::Now(), booked);
+    EXPECT_EQ(Constants::countStar4Level, 3);
+    const WinControl& result = *WinControl::instance;
+    EXPECT_EQ(std::stoi(result.txtNumberCard->GetText()), booked.cards - before.cards);
+    EXPECT_EQ(Constants::GetCardCollectPlane(result.typeCard), result.numberCard);
+    EXPECT_EQ(result.txtScore->GetText(), "1234");
+
+    game.TapWhenReady("winResult/btnHome");
+    game.Until("Menu");
+    EXPECT_EQ(WinBooks::Now(), booked);
+}
+
 TEST_F(BattleJourneyTest, UnderTheWinBannerNothingPausesTheBattleAndTheWinIsStored) {
     Enter(2);
     Constants::AddScore(1234);

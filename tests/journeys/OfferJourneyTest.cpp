@@ -1,6 +1,7 @@
 #include "core/Constants.h"
 #include "rewards/offers/PopupOfferController.h"
 #include "support/BattleTest.h"
+#include "ui/SoundController.h"
 
 namespace morvane {
 namespace {
@@ -54,6 +55,32 @@ TEST_F(OfferJourneyTest, BuyMoreOnAResultScreenLeadsToTheMenusGoldShop) {
     EXPECT_TRUE(Driver::CanTap("btnCloseGold"));
     EXPECT_EQ(Constants::GetCoin(), 180000);
     EXPECT_EQ(Constants::GetLockPlane(kDarkBuster), 0);
+}
+
+TEST_F(OfferJourneyTest, EveryWayOutOfABattleLeavesItBehindAlike) {
+    const auto expectLeft = [this](std::string_view way) {
+        game.Until("Menu");
+        EXPECT_FALSE(Constants::won || Constants::lose) << way;
+        EXPECT_EQ(Time::Scale(), 1.0f) << way;
+        EXPECT_TRUE(SoundController::instance->listSound[SoundController::kMenuMusic]->Active()) << way;
+    };
+    ASSERT_TRUE(LoseWith(180000, 42));
+    game.TapWhenReady("buyPack");
+    game.TapWhenReady("mBtnYes");
+    expectLeft("BUY MORE?");
+
+    for (const char* button : {"loseResult/btnHome", "goUpgrade"}) {
+        Enter(2);
+        Lose();
+        game.TapWhenReady(button);
+        expectLeft(button);
+    }
+
+    Enter(2);
+    game.Tap("btpause");
+    game.TapWhenReady("pausePanel/quit");
+    game.TapWhenReady("quitPanel/yes");
+    expectLeft("quit");
 }
 
 TEST_F(OfferJourneyTest, AnOfferThatRunsOutCannotBeBoughtAndTheOtherKeepsItsOwnTime) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleEnd.h"
 #include "battle/GamePlayEventListener.h"
 #include "battle/MapControll.h"
 #include "core/Constants.h"
@@ -39,7 +40,7 @@ protected:
     }
 
     void Win() {
-        Constants::won = true;
+        BattleEnd::Win();
         AwaitPanel("winResult");
     }
 

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "battle/BattleEnd.h"
-#include "battle/BattleMode.h"
-#include "battle/results/QuestController.h"
+#include "core/Constants.h"
 #include "platform/animation/Animator.h"
 #include "ui/Feedback.h"
 
@@ -28,26 +27,12 @@ int PopupWinControl::StarsEarned(int starQuests, int questsMet, int revives) {
 }
 
 void PopupWinControl::OnCreate() {
-    const int questsMet = BattleEnd::KeepsLevelRecord() ? JudgeQuests() : 0;
-    stars_ = StarsEarned(starCanReceive, questsMet, IsTutorialLevel() ? 0 : Constants::countSaveMe.Value());
-    if (BattleEnd::KeepsLevelRecord() && stars_ > 0) Constants::SaveLevelComplete(stars_);
+    stars_ = BattleEnd::Booked().stars;
 }
 
 void PopupWinControl::OnStart() {
     StopAllSound();
     Run(ActiveStar());
-}
-
-int PopupWinControl::JudgeQuests() {
-    const Ref<QuestController> judge = QuestController::instance;
-    if (!judge) return 0;
-    int id = 0;
-    for (const Quest& quest : judge->quest.listQuest) {
-        judge->SaveQuest(++id, quest.detail);
-        if (IsTutorialLevel()) break;
-        if (quest.rewardInfo == "star") ++starCanReceive;
-    }
-    return judge->starReceived;
 }
 
 Task PopupWinControl::ActiveStar() {

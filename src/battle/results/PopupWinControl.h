@@ -7,7 +7,7 @@
 
 namespace morvane {
 
-// The star panel of a win: has the level's quests judged, stores the stars earned and lights them.
+// The star panel of a win: lights the stars that the win earned, which were stored with it.
 // It ends by playing the state "PopupWinClose" of the Animator on its object.
 class PopupWinControl : public Component {
 public:
@@ -16,15 +16,12 @@ public:
     // `questsMet` counts the star quests that were met for the first time.
     static int StarsEarned(int starQuests, int questsMet, int revives);
 
-    // Stores the win, so that it is on record before the result screen starts and before any show.
     void OnCreate() override;
     void OnStart() override;
 
 private:
-    int JudgeQuests();
     Task ActiveStar();
 
-    int starCanReceive = 0;  // how many of the level's quests pay a star
     int stars_ = 0;
 };
 

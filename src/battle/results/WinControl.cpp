@@ -5,14 +5,11 @@
 #include "battle/BattleMode.h"
 #include "battle/CameraControl.h"
 #include "battle/GamePlayEventListener.h"
-#include "battle/results/CardDrop.h"
 #include "battle/results/KESHAdsRewards.h"
-#include "core/Saturating.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "core/tables/NearestRow.h"
 #include "craft/MyPlaneController.h"
 #include "enemies/UbhShowcaseCtrl.h"
-#include "menus/CardDrops.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Random.h"
 #include "platform/outside/Outside.h"
@@ -20,9 +17,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "rewards/DailyMissionController.h"
-#include "rewards/KESHAchievementWrapper.h"
-#include "rewards/KESHMissionWrapper.h"
 #include "services/KESHAdsManager.h"
 #include "tutorial/TutorialController.h"
 #include "ui/Feedback.h"
@@ -34,11 +28,6 @@ namespace {
 
 constexpr int kLastLevelWithoutRating = 3;
 constexpr int kRatingChance = 50;  // per cent
-
-void CountBattle() {
-    ++KESHAchievementWrapper::m3_Col_Battle;
-    ++KESHMissionWrapper::m2_Col_Battle;
-}
 
 }  // namespace
 
@@ -53,13 +42,9 @@ void WinControl::OnCreate() {
 void WinControl::OnStart() {
     if (Constants::GetLevelCompleted() > kLastLevelWithoutRating) isShowRequire = false;
     CloseBattle();
-    if (BattleEnd::Current() == BattleEnd::Outcome::Won) {
-        BookWin();
-    } else {
-        BookLoss();
-    }
+    if (BattleEnd::Current() == BattleEnd::Outcome::Won) ShowWin();
     ShowFigures();
-    BookBattle();
+    shown.Emit();
 }
 
 void WinControl::CloseBattle() {
@@ -71,13 +56,7 @@ void WinControl::CloseBattle() {
     if (UbhShowcaseCtrl::instance) UbhShowcaseCtrl::instance->StopAllUbh();
 }
 
-void WinControl::BookWin() {
-    if (GamePlayEventListener::instance->countRewardSaveMe == 0) {
-        ++KESHAchievementWrapper::m2_Col_Wins;
-        ++KESHMissionWrapper::m1_Col_Win;
-        CountBattle();
-    }
-    if (BattleEnd::KeepsLevelRecord()) Constants::SaveHighScore();
+void WinControl::ShowWin() {
     if (TutorialController::instance && TutorialController::instance->CheckTutorial()) {
         arrowTutorial->SetActive(true);
         panelDark->SetActive(true);
@@ -85,40 +64,24 @@ void WinControl::BookWin() {
     ShowDropCard();
 }
 
-void WinControl::BookLoss() {
-    CountBattle();
-    ++Constants::loseCount;
-}
-
-void WinControl::BookBattle() {
-    Constants::SaveItem();
-    Constants::levelCompleteToday = SaturatingAdd(Constants::levelCompleteToday, 1);
-    Constants::enemyDestroyedToday = SaturatingAdd(Constants::enemyDestroyedToday, Constants::totalHit);
-    RefreshDailyMissions();
-    Constants::SetWinCount(SaturatingAdd(Constants::GetWinCount(), 1));
-    Constants::SetLevelPlayedAmount(SaturatingAdd(Constants::GetLevelPlayedAmount(), 1));
-    booked.Emit();
-}
-
 void WinControl::ShowFigures() {
     txtGold->SetNumber(Constants::mGoldGetInGame);
     txtCrystal->SetNumber(Constants::mCrystalGetInGame);
     txtKill->SetText(fmt::format("{:.1f}%", KillShare() * 100.0f));
-    txtScore->SetNumber(Constants::lastscore);
+    txtScore->SetNumber(BattleEnd::Booked().score);
     txtBestScore->SetNumber(Constants::GetTotalHighScore());
 }
 
+// The cards were stored with the win.
 void WinControl::ShowDropCard() {
-    const StageDrop& row = CardDropsOf(Constants::currentLevel);
-    typeCard = DrawCraft(row.dropCard);
-    const int count = Random::Range(row.easyMin, row.easyMax + 1);
-    Constants::AddCardCollectPlane(typeCard, count);
-    numberCard = Constants::GetCardCollectPlane(typeCard);
+    const Booking& booked = BattleEnd::Booked();
+    typeCard = booked.cardCraft;
+    numberCard = booked.cardTotal;
 
     card->SetActive(true);
     txtNameCard->SetText(fmt::format("{} \n<color=white>Card</color>",
                                      NearestRow(LoadJsonUpgrade::instance->namePlane, typeCard)));
-    txtNumberCard->SetNumber(count);
+    txtNumberCard->SetNumber(booked.cardCount);
     imgCardDrop->sprite = NearestRow(listSpriteCard, typeCard);
     imgCardDrop->Object().SetActive(true);
 }
@@ -172,9 +135,7 @@ void WinControl::ClickHome() {
 
 void WinControl::Leave(std::string_view scene) {
     animResult->SetEnabled(true);
-    SceneFading::FadeOrLoad(scene);
-    Constants::won = Constants::lose = false;
-    PlayMenuMusic();
+    LeaveBattle(scene);
 }
 
 void WinControl::ShowRateGame() {

@@ -13,12 +13,12 @@ class Button;
 class Image;
 class Text;
 
-// The result screen, of a win or of a loss: it closes the battle, books it, and shows what was earned.
+// The result screen, of a win or of a loss: it closes the battle and shows what its end stored and earned.
 class WinControl : public Component {
 public:
     static inline Ref<WinControl> instance;
-    // The battle has been booked into the counters of missions and achievements.
-    static inline Signal<>& booked = PerRun<Signal<>>();
+    // The screen has opened, with the battle's outcome stored before it.
+    static inline Signal<>& shown = PerRun<Signal<>>();
 
     Ref<Text> txtGold, txtCrystal, txtKill, txtScore, txtBestScore;
     Ref<Button> btnRetry, btnNextLevel, btnHome, btnAdsX2;  // each may be absent
@@ -53,9 +53,7 @@ public:
 
 private:
     void CloseBattle();
-    void BookWin();
-    void BookLoss();
-    void BookBattle();
+    void ShowWin();
     void ShowFigures();
     void HideAdvertOffer();
     void Leave(std::string_view scene);

@@ -5,7 +5,6 @@
 #include "battle/BattleEnd.h"
 #include "battle/BattleFlow.h"
 #include "online/OnlineManager.h"
-#include "platform/scene/Scenes.h"
 #include "platform/widgets/Text.h"
 #include "ui/StringManager.h"
 
@@ -32,10 +31,7 @@ void ResultOnlineControl::OnStart() {
 }
 
 void ResultOnlineControl::onclick(int type) {
-    Time::SetScale(1.0f);
-    ResumeAudio();
-    PlayMenuMusic();
-    Scenes::Load(type == kMenu ? StringManager::SCENE_MENU : StringManager::SCENE_ONLINE);
+    LeaveBattle(type == kMenu ? StringManager::SCENE_MENU : StringManager::SCENE_ONLINE);
 }
 
 }  // namespace morvane

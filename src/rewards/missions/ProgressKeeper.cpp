@@ -1,6 +1,6 @@
 #include "rewards/missions/ProgressKeeper.h"
 
-#include "battle/results/WinControl.h"
+#include "battle/BattleEnd.h"
 #include "core/CoreSignals.h"
 #include "core/Saturating.h"
 #include "platform/scene/Persistent.h"
@@ -33,7 +33,7 @@ void ProgressKeeper::OnCreate() {
     if (!ClaimPersistent(instance_, *this)) return;
     CoreSignals::goldEarned.Connect(this, CountGold);
     KESHAdsManager::rewardWatched.Connect(this, CountVideo);
-    WinControl::booked.Connect(this, StoreCounters);
+    BattleEnd::booked.Connect(this, StoreCounters);
     // For the battles that end without a result screen: online ones, and those given up.
     Scenes::Loaded().Connect(this, [](std::string_view) { StoreCounters(); });
 }

@@ -27,7 +27,7 @@ PopupOfferController& Offers() {
 void UIPopupOfferController::OnStart() {
     if (!PopupOfferController::instance) return;
     scroller->turned.Connect(this, &UIPopupOfferController::ShowSelected);
-    WinControl::booked.Connect(this, &UIPopupOfferController::CheckAfterBattle);
+    WinControl::shown.Connect(this, &UIPopupOfferController::CheckAfterBattle);
     if (!MenuEventListener::instance) return;
     PopupManager::goldShopWanted.Connect(this, &UIPopupOfferController::CloseOffer);
     Offers().ShowOffer();

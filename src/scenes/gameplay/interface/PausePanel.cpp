@@ -28,8 +28,9 @@ Button& Choice(SceneObject& row, std::string name, std::string_view caption, int
 
 void AddQuitPanel(PauseControll& pause, SceneObject& layer) {
     auto dialog = skin::Dialog(layer, "quitPanel", "QUIT THE BATTLE?", {.size = {400, 220}});
-    skin::Label(dialog.body, "message", "The score and the stars of this battle will be lost.", {},
-                {.width = 340, .lines = 2});
+    pause.quitWarning =
+        skin::Label(dialog.body, "message", "The score and the stars of this battle will be lost.", {},
+                    {.width = 340, .lines = 2});
     Translated(dialog.title, TextId::BackToMenu);
     pause.quitPanel = dialog.object;
     pause.yes = skin::Button(dialog.footer, "yes", "YES", {}, skin::kButtonSize, "ui/button_red");
