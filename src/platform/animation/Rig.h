@@ -26,6 +26,7 @@ public:
     std::string_view Animation() const { return animation_->name; }
     bool Looping() const { return looping_; }
     bool Finished() const { return !looping_ && time_ >= animation_->length; }
+    const RigData& Data() const { return *data_; }
 
     void OnEnable() override;
     void OnAnimate() override;

@@ -63,11 +63,11 @@ std::vector<Design> Designs() {
         // Crossing streams.
         {0xc8ff80, Nose() + Pair(15, 30) + Pair(30, 12, -7) + Pair(44, -4, -15)},
         // A solid column.
-        {0xd8b0ff, Pair(9, 34) + Pair(25, 16) + Pair(41, 0)},
+        {0xb8c8ff, Pair(9, 34) + Pair(25, 16) + Pair(41, 0)},
         // Far apart, with two light guns in the gaps.
         {0xa0d0ff, Nose() + Pair(22, 18, 8) + Pair(34, 6, 18) + Pair(30, 10, 2)},
         // Spread wings.
-        {0xffb0f0, Pair(12, 32) + Pair(28, 12, 4) + Pair(36, 4, 6) + Pair(44, -4, 8) + Pair(44, -14, 25)},
+        {0xc8ffb0, Pair(12, 32) + Pair(28, 12, 4) + Pair(36, 4, 6) + Pair(44, -4, 8) + Pair(44, -14, 25)},
         // A shower.
         {0xfff0c0, Pair(15, 30) + Pair(36, 6, 4) + Pair(26, 14, 12) + Pair(44, -4, 17)},
         // Beams, which have mounts of their own.
@@ -76,7 +76,7 @@ std::vector<Design> Designs() {
         {0xb0ffc0, Pair(28, 12, -2) + Pair(11, 32) + Pair(36, 4, 4) + Pair(44, -4, 8) + Nose()},
         // The two whose shots split.
         {0xffd090, Nose() + Nose(), SoundController::kShotWave},
-        {0xc0a0ff, Nose() + Pair(17, 30), SoundController::kShotHeavy},
+        {0xa8c4ff, Nose() + Pair(17, 30), SoundController::kShotHeavy},
     };
 }
 
