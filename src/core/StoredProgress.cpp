@@ -25,9 +25,9 @@ int NearestLevel(int level, int rows) {
 }
 
 template <class Table>
-int BoosterLevel(std::string_view key, Table LoadJsonUpgradeItem::*table) {
+int BoosterRows(Table LoadJsonUpgradeItem::*table) {
     const LoadJsonUpgradeItem* tables = LoadJsonUpgradeItem::instance.Get();
-    return NearestLevel(Settings::GetInt(key, 1), tables ? (tables->*table).MaxLevel() : 0);
+    return tables ? (tables->*table).MaxLevel() : 0;
 }
 
 }  // namespace
@@ -39,27 +39,39 @@ void StoredProgress::AddCoin(int coinAdd) {
 }
 
 int StoredProgress::GetLevelMissile() {
-    return BoosterLevel("lm", &LoadJsonUpgradeItem::upgradeMissile);
+    return NearestLevel(Settings::GetInt("lm", 1), MaxLevelMissile());
 }
 
 void StoredProgress::SetLevelMissile(int level) {
     Settings::SetInt("lm", level);
 }
 
+int StoredProgress::MaxLevelMissile() {
+    return BoosterRows(&LoadJsonUpgradeItem::upgradeMissile);
+}
+
 int StoredProgress::GetLevelSupport() {
-    return BoosterLevel("lsu", &LoadJsonUpgradeItem::upgradeSupport);
+    return NearestLevel(Settings::GetInt("lsu", 1), MaxLevelSupport());
 }
 
 void StoredProgress::SetLevelSupport(int level) {
     Settings::SetInt("lsu", level);
 }
 
+int StoredProgress::MaxLevelSupport() {
+    return BoosterRows(&LoadJsonUpgradeItem::upgradeSupport);
+}
+
 int StoredProgress::GetLevelShield() {
-    return BoosterLevel("lsh", &LoadJsonUpgradeItem::upgradeShield);
+    return NearestLevel(Settings::GetInt("lsh", 1), MaxLevelShield());
 }
 
 void StoredProgress::SetLevelShield(int level) {
     Settings::SetInt("lsh", level);
+}
+
+int StoredProgress::MaxLevelShield() {
+    return BoosterRows(&LoadJsonUpgradeItem::upgradeShield);
 }
 
 int StoredProgress::GetLevelCompleted() {
@@ -111,13 +123,16 @@ void StoredProgress::SetLockPlane(int index, int value) {
 }
 
 int StoredProgress::GetLevelPlane(int index) {
-    const LoadJsonUpgrade* tables = LoadJsonUpgrade::instance.Get();
-    return NearestLevel(Settings::GetInt(Key("lpl", index), 1),
-                        tables ? tables->NumberUpgradePlane(index + 1) : 0);
+    return NearestLevel(Settings::GetInt(Key("lpl", index), 1), MaxLevelPlane(index));
 }
 
 void StoredProgress::SetLevelPlane(int index, int value) {
     Settings::SetInt(Key("lpl", index), value);
+}
+
+int StoredProgress::MaxLevelPlane(int index) {
+    const LoadJsonUpgrade* tables = LoadJsonUpgrade::instance.Get();
+    return tables ? tables->NumberUpgradePlane(index + 1) : 0;
 }
 
 int StoredProgress::GetLevelRankPlane(int index) {

@@ -60,6 +60,10 @@ public:
     static void SetLevelSupport(int level);
     static int GetLevelShield();
     static void SetLevelShield(int level);
+    // The highest level in each booster's table; 0 while the table isn't loaded.
+    static int MaxLevelMissile();
+    static int MaxLevelSupport();
+    static int MaxLevelShield();
 
     // The campaign. The highest completed level only ever rises.
     static int GetLevelCompleted();
@@ -81,6 +85,8 @@ public:
     static void SetLockPlane(int index, int value);
     static int GetLevelPlane(int index);
     static void SetLevelPlane(int index, int value);
+    // The highest level in the craft's table; 0 while the table isn't loaded.
+    static int MaxLevelPlane(int index);
     static int GetLevelRankPlane(int index);
     static void SetLevelRankPlane(int index, int value);
     static int GetCardCollectPlane(int index);

@@ -38,8 +38,9 @@ protected:
 
     void ComeHome() { Monkey(game, seed).FindWayHome(); }
 
-    void Play() {
-        Monkey monkey(game, ++seed);
+    // The balances may not have fallen below zero from `before`.
+    void Play(Balances before = {}) {
+        Monkey monkey(game, ++seed, std::move(before));
         monkey.Play(kFrames);
         monkey.FindWayHome();
     }
@@ -82,9 +83,10 @@ TEST_P(SpoiltInput, CloudRecords) {
     Settings::SetString(KESHReadSaveFile::mTextSaveID, "player");
     game.TapWhenReady("btnSetting");
     Outside::Cloud().Write("player", mutator.Json(sound), nullptr);
+    Balances before;
     game.TapWhenReady("cloudRestore");
     game.TapWhenReady("mBtnYes");
-    Play();
+    Play(std::move(before));
 }
 
 TEST_P(SpoiltInput, ServiceReplies) {

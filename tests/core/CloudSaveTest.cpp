@@ -5,6 +5,8 @@
 #include "core/CoreSignals.h"
 #include "core/cloud/KESHReadSaveFile.h"
 #include "core/cloud/SaveDataServer.h"
+#include "core/tables/LoadJsonUpgrade.h"
+#include "core/tables/LoadJsonUpgradeItem.h"
 #include "platform/outside/Outside.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/LoopbackServer.h"
@@ -122,6 +124,60 @@ TEST_F(CloudSaveTest, ABadRecordRestoresNothing) {
         EXPECT_THAT(Restore(), ElementsAre(kRestoreQuestion, kCannotConnect));
         EXPECT_EQ(SettingsStore::Shared().values, before);
     }
+}
+
+TEST_F(CloudSaveTest, AValueThatTheGameCannotHoldRefusesTheWholeRecord) {
+    Play();
+    LoadJsonUpgrade& craft = *Add<LoadJsonUpgrade>();
+    for (int plane = 1; plane <= Constants::kPlaneCount; ++plane) craft.LoadDataUpgrade(plane);
+    LoadJsonUpgradeItem& boosters = *Add<LoadJsonUpgradeItem>();
+    boosters.LoadUpgradeMissile();
+    boosters.LoadUpgradeShield();
+    boosters.LoadUpgradeSupport();
+    Constants::SetCoin(999);
+    const std::string sound = SaveDataServer().ToJson();
+    const auto with = [&](const std::map<std::string, std::int64_t>& values) {
+        std::string record = sound;
+        for (const auto& [field, value] : values) {
+            record = std::regex_replace(record, std::regex(fmt::format(R"("{}": -?\d+)", field)),
+                                        fmt::format(R"("{}": {})", field, value));
+        }
+        Outside::Cloud().Write(Settings::GetString(KESHReadSaveFile::mTextSaveID), record, nullptr);
+    };
+
+    for (const auto& [field, value] : std::vector<std::pair<std::string, std::int64_t>>{
+             {"mGold", -5000},
+             {"mCrytals", -999},
+             {"maybay1_Shaders", -50},
+             {"maybay12_Shaders", -1},
+             {"mLevelCompleted", 2147483647},
+             {"mLevelCompleted", Constants::kLevelCount + 1},
+             {"maybay2_Lock", 2},
+             {"maybay12_Lock", -1},
+             {"maybay0_Levels", 0},
+             {"maybay11_Levels", craft.NumberUpgradePlane(12) + 1},
+             {"mLevelMissle", 0},
+             {"mLevelShield", boosters.upgradeShield.MaxLevel() + 1},
+             {"mLevelSupport", boosters.upgradeSupport.MaxLevel() + 1}}) {
+        SCOPED_TRACE(fmt::format("{} {}", field, value));
+        with({{field, value}});
+        const SettingValues before = SettingsStore::Shared().values;
+        EXPECT_THAT(Restore(), ElementsAre(kRestoreQuestion, kCannotConnect));
+        EXPECT_EQ(SettingsStore::Shared().values, before);
+    }
+
+    // All that it can hold, to the last row of each table.
+    with({{"mGold", 0},
+          {"mCrytals", 0},
+          {"maybay12_Lock", 1},
+          {"maybay11_Levels", craft.NumberUpgradePlane(12)},
+          {"maybay12_Levels", 99},
+          {"mLevelCompleted", Constants::kLevelCount},
+          {"mLevelMissle", boosters.upgradeMissile.MaxLevel()}});
+    EXPECT_THAT(Restore(), ElementsAre(kRestoreQuestion, "restored"));
+    EXPECT_EQ(Constants::GetCoin(), 0);
+    EXPECT_EQ(Constants::GetLockPlane(11), 1);
+    EXPECT_EQ(Constants::GetLevelCompleted(), Constants::kLevelCount);
 }
 
 TEST_F(CloudSaveTest, AFailedSaveIsReported) {

@@ -79,7 +79,8 @@ public:
         Reach([&] { first.Until("Menu"); });
     }
 
-    // Comes to the menu on the save as `change` leaves it.
+    // Comes to the menu on the save as `change` leaves it. The balances start from that save, before the
+    // game has read anything else.
     void Launch(const std::function<void()>& change, void (*runFrame)(Engine&) = ThrowOnFaults) {
         driver.reset();
         fs::remove_all(save_.Path());
@@ -88,13 +89,15 @@ public:
         driver->runFrame = runFrame;
         Http::Serve(std::string(kRepliesOrigin), replies);
         if (change) change();
+        balances.emplace();
         Reach([&] { driver->Until("Menu"); });
     }
 
-    // Plays at random for a few seconds, then looks for the way home.
+    // Plays at random for a few seconds, then looks for the way home. No balance may have fallen below zero
+    // from where it started, by the input or by the play.
     void Play(std::string_view bytes) {
         Reach([&] {
-            Monkey monkey(*driver, std::hash<std::string_view>()(bytes));
+            Monkey monkey(*driver, std::hash<std::string_view>()(bytes), *balances);
             monkey.Play(kMonkeyFrames);
             monkey.FindWayHome();
         });
@@ -120,6 +123,7 @@ private:
 public:
     const std::shared_ptr<Replies> replies = std::make_shared<Replies>();
     std::optional<Driver> driver;
+    std::optional<Balances> balances;
 };
 
 // There is one game at a time. The last is never quit, as the settings that it would save on quitting may
@@ -172,6 +176,8 @@ void FeedLegacyProfile(std::string_view bytes) {
                                 line[split] == '=' ? envelope->Encrypt(value) : std::string(value));
         }
     });
+    // It is the player's own save of before, carried over as it stands: the balances start from there.
+    game.balances.emplace();
     game.Play(bytes);
 }
 

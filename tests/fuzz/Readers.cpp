@@ -21,6 +21,8 @@
 #include "core/tables/LoadJsonUpgrade.h"
 #include "core/tables/LoadJsonUpgradeItem.h"
 #include "core/tables/LoadTable.h"
+#include "driver/Driver.h"
+#include "driver/Monkey.h"
 #include "online/OnlineManager.h"
 #include "online/leaderboard/KESHPlayerData.h"
 #include "online/leaderboard/LBResponse.h"
@@ -80,11 +82,14 @@ void ReadSettings(std::string_view bytes) {
     ThrowOnFaults();
 }
 
-// The record as the cloud's folder answers with it, restored as the settings panel does.
+// The record as the cloud's folder answers with it, restored on a new player's save as the settings panel
+// does. It may take no balance below zero.
 void ReadCloudRecord(std::string_view bytes) {
     static TemporaryFolder folder;
     PendingCalls answers;
     FolderCloud cloud(folder.Path(), answers);
+    SettingsStore::Shared().values.clear();
+    Balances balances;
     cloud.Write("player", std::string(bytes), nullptr);
     cloud.Read("player", Callback<const CloudAnswer&>::Unowned([](const CloudAnswer& answer) {
                    if (!answer.ok) return;
@@ -93,6 +98,11 @@ void ReadCloudRecord(std::string_view bytes) {
                }));
     answers.Run("cloud");
     ThrowOnFaults();
+    try {
+        balances.Check();
+    } catch (const StepFailure& failure) {
+        throw InputFailure(failure.what());
+    }
 }
 
 // The envelope's decoder on the bytes as they stand, then the lines "tag=value" (sealed) or "tag~value" (as

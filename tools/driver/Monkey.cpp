@@ -42,7 +42,7 @@ struct Balance {
     std::function<int()> read;
 };
 
-const std::vector<Balance>& Balances() {
+const std::vector<Balance>& KeptBalances() {
     static const std::vector<Balance> balances = [] {
         std::vector<Balance> all{{"gold", Constants::GetCoin},      {"crystals", Constants::GetCrystal},
                                  {"energy", Constants::GetEnergy},  {"missiles", Constants::GetRocket},
@@ -68,9 +68,20 @@ bool SoundsLikeLeaving(std::string_view name) {
 
 }  // namespace
 
-Monkey::Monkey(Driver& driver, std::uint64_t seed)
-    : driver_(driver), runFrame_(driver.runFrame), random_(seed) {
-    for (const Balance& balance : Balances()) balances_.push_back(balance.read());
+Balances::Balances() {
+    for (const Balance& balance : KeptBalances()) values_.push_back(balance.read());
+}
+
+void Balances::Check() {
+    for (auto last = values_.begin(); const Balance& balance : KeptBalances()) {
+        const int now = balance.read();
+        if (now < std::min(std::exchange(*last++, now), 0))
+            throw StepFailure(fmt::format("{} fell to {}", balance.name, now));
+    }
+}
+
+Monkey::Monkey(Driver& driver, std::uint64_t seed, Balances before)
+    : driver_(driver), runFrame_(driver.runFrame), random_(seed), balances_(std::move(before)) {
     driver_.runFrame = [this](Engine& engine) {
         runFrame_(engine);
         AfterFrame();
@@ -292,12 +303,7 @@ void Monkey::AfterFrame() {
     ++frames_;
     scenes_.insert(Driver::Scene());
     if (!std::exchange(won_, Constants::won) && won_) ++wins_;
-    // A save that was tampered with may begin below zero; the game mustn't take it further.
-    for (auto last = balances_.begin(); const Balance& balance : Balances()) {
-        const int now = balance.read();
-        if (now < std::min(std::exchange(*last++, now), 0))
-            throw StepFailure(fmt::format("{} fell to {}", balance.name, now));
-    }
+    balances_.Check();
 }
 
 void Monkey::Note(std::string_view act) {

@@ -17,11 +17,27 @@ class Button;
 class Driver;
 class Engine;
 
+// What no play may take below zero: the currencies, energy, stocks, spins and each craft's cards. A save that
+// was tampered with may begin below zero; the game mustn't take it further.
+class Balances {
+public:
+    // As they stand.
+    Balances();
+    // Throws StepFailure if one has fallen below zero and below where it stood; from then on they stand as
+    // they are now.
+    void Check();
+
+private:
+    std::vector<int> values_;
+};
+
 // Does at random all that a player can do. It throws StepFailure, with its last acts, when the game logs
 // a fault, a balance falls below zero, or no way leads back to the menu. The same seed does the same.
 class Monkey {
 public:
-    Monkey(Driver& driver, std::uint64_t seed);
+    // The balances start from `before`: as they stood before some input came in, say, so that what that
+    // input did to them counts as well.
+    Monkey(Driver& driver, std::uint64_t seed, Balances before = {});
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
     ~Monkey();
@@ -70,7 +86,7 @@ private:
     std::function<void(Engine&)> runFrame_;  // the driver's own
     RandomStream random_;
     std::int64_t frames_ = 0;
-    std::vector<int> balances_;
+    Balances balances_;
     std::deque<std::string> lastActs_;
     std::map<std::string, int> presses_;
     std::set<std::string> scenes_;

@@ -13,7 +13,9 @@ class SaveDataServer {
 public:
     // Takes the present progress.
     SaveDataServer();
-    // Nothing unless every field is there and holds an int.
+    // Nothing unless every field is there and holds an int that the game can hold there: no negative
+    // balance or card count, a lock of 0 or 1, a craft or booster level in its table, a level of the
+    // campaign.
     static std::optional<SaveDataServer> FromJson(const JsonValue& record);
 
     std::string ToJson() const;
