@@ -42,6 +42,35 @@ INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::ValuesIn(kStretches), []
     return fmt::format("From{}To{}", stretch.param.first, stretch.param.last);
 });
 
+// A craft, and a campaign level that players fly with it.
+struct Stage {
+    int craft;
+    int craftLevel;
+    int level;
+};
+
+// Endless play costs no energy, so it must be no gold mine: it pays less a minute than the campaign at
+// the same stage, and grows harder until even a strong craft falls, well before the waves run out.
+TEST(Endless, PaysLessAMinuteThanTheCampaignAndEndsInAFall) {
+    constexpr float kLongestRun = 1800.0f;
+    const auto perMinute = [](const BattleReport& report) { return 60.0 * report.gold / report.seconds; };
+    for (const Stage stage : {Stage{1, 5, 4}, Stage{6, 6, 30}, Stage{10, 8, 52}}) {
+        SCOPED_TRACE(fmt::format("craft {} at level {}", stage.craft, stage.craftLevel));
+        Driver game;
+        Sortie sortie{.level = stage.level, .craft = stage.craft, .craftLevel = stage.craftLevel, .rank = 0};
+        sortie.Enter(game);
+        Pilot campaignPilot(Skill::Casual());
+        const BattleReport campaign = Fight(game, campaignPilot, kBattleTimeout);
+
+        sortie.endless = true;
+        sortie.Enter(game);
+        Pilot endlessPilot(Skill::Casual());
+        const BattleReport endless = Fight(game, endlessPilot, kLongestRun);
+        EXPECT_EQ(endless.result, "lost");
+        EXPECT_LT(perMinute(endless), perMinute(campaign));
+    }
+}
+
 TEST(Campaign, ANewPlayerWinsTheFirstLevelsAndUpgradesFromWhatTheyPay) {
     Driver game;
     Campaign campaign(game, Pilot(Skill::Expert()));

@@ -1,5 +1,9 @@
 #include "driver/Balance.h"
 
+#include <array>
+#include <map>
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "core/Constants.h"
@@ -12,6 +16,32 @@ namespace {
 constexpr int kSeeds = 3;
 constexpr int kFirstLevelForTheAwake = 6;
 constexpr int kTriesForTheStarter = 6;
+// Endless play is flown with the craft that the campaign flew on these levels.
+constexpr std::array kEndlessStages{4, 12, 24, 36, 48, 60};
+constexpr float kLongestEndlessRun = 3600.0f;
+
+// A craft, its level and its rank.
+using Stage = std::tuple<int, int, int>;
+
+Stage StageOf(const Campaign::Battle& battle) {
+    return {battle.craft, battle.craftLevel, battle.rank};
+}
+
+std::string NameOf(const Stage& stage) {
+    const auto [craft, level, rank] = stage;
+    return fmt::format("{}.{}{}", craft, level, "DCBAS"[rank]);
+}
+
+struct Takings {
+    int gold = 0;
+    double seconds = 0.0;
+
+    void Add(const BattleReport& report) {
+        gold += report.gold;
+        seconds += report.seconds;
+    }
+    double PerMinute() const { return seconds > 0.0 ? 60.0 * gold / seconds : 0.0; }
+};
 
 struct Run {
     std::uint64_t seed = 0;
@@ -20,6 +50,8 @@ struct Run {
     int battlesBeforeRest = 0;
     int idleLosses = 0;
     int starterStopsAt = 0;
+    std::map<Stage, Takings> campaignTakings;  // every battle, won or lost, with that craft
+    std::vector<BattleReport> endless;         // one for each of kEndlessStages
 };
 
 std::string Outcome(const DriverOptions& options, const Sortie& sortie, Skill skill) {
@@ -45,6 +77,7 @@ void PlayCampaign(const DriverOptions& options, Run& run) {
     Campaign(driver, Pilot(Skill::Casual(), options.seed)).PlayToTheEnd([&](const Campaign::Battle& battle) {
         if (battle.rested && run.battlesBeforeRest == 0) run.battlesBeforeRest = run.battles;
         if (battle.report.result == "won") run.wins.push_back(battle);
+        run.campaignTakings[StageOf(battle)].Add(battle.report);
         ++run.battles;
     });
 }
@@ -59,6 +92,13 @@ Run Measure(const DriverOptions& options) {
         if (Outcome(options, sortie, Skill::Idle()) == "lost") ++run.idleLosses;
     }
     run.starterStopsAt = WhereTheStarterStops(options);
+    for (const int level : kEndlessStages) {
+        const auto [craft, craftLevel, rank] = StageOf(run.wins.at(static_cast<std::size_t>(level - 1)));
+        Driver driver(options);
+        Pilot pilot(Skill::Casual(), options.seed);
+        Sortie{.endless = true, .craft = craft, .craftLevel = craftLevel, .rank = rank}.Enter(driver);
+        run.endless.push_back(Fight(driver, pilot, kLongestEndlessRun));
+    }
     return run;
 }
 
@@ -108,8 +148,29 @@ std::string Levels(const std::vector<Run>& runs) {
         table += Row(fmt::to_string(level), runs, [level](const Run& run) {
             const Campaign::Battle& win = run.wins.at(static_cast<std::size_t>(level - 1));
             const int left = std::min(100 * win.report.hp / win.fullHp, 100);
-            return fmt::format("{}.{}{} | {} | {:.0f} | {}%", win.craft, win.craftLevel, "DCBAS"[win.rank],
-                               win.attempt, win.report.seconds, left);
+            return fmt::format("{} | {} | {:.0f} | {}%", NameOf(StageOf(win)), win.attempt,
+                               win.report.seconds, left);
+        });
+    }
+    return table;
+}
+
+// Each stage's gold a minute in the campaign and in endless play, and how long the endless run lasted.
+std::string Endless(const std::vector<Run>& runs) {
+    std::string table = Head("level", runs, [](const Run& run) {
+        return fmt::format("seed {}: craft | campaign gold a minute | endless gold a minute | minutes",
+                           run.seed);
+    });
+    for (std::size_t stage = 0; stage < kEndlessStages.size(); ++stage) {
+        const int level = kEndlessStages.at(stage);
+        table += Row(fmt::to_string(level), runs, [&](const Run& run) {
+            const Stage flown = StageOf(run.wins.at(static_cast<std::size_t>(level - 1)));
+            const BattleReport& endless = run.endless.at(stage);
+            Takings takings;
+            takings.Add(endless);
+            return fmt::format("{} | {:.0f} | {:.0f} | {:.1f}{}", NameOf(flown),
+                               run.campaignTakings.at(flown).PerMinute(), takings.PerMinute(),
+                               endless.seconds / 60.0, endless.result == "lost" ? "" : " " + endless.result);
         });
     }
     return table;
@@ -121,7 +182,7 @@ std::string MeasureBalance(DriverOptions options) {
     options.dataFolder.clear();
     std::vector<Run> runs;
     for (int count = 0; count < kSeeds; ++count, ++options.seed) runs.push_back(Measure(options));
-    return Summary(runs) + '\n' + Levels(runs);
+    return Summary(runs) + '\n' + Levels(runs) + '\n' + Endless(runs);
 }
 
 }  // namespace morvane

@@ -142,7 +142,8 @@ void AddCampaign(CLI::App& app, const DriverOptions& options) {
 }
 
 void AddBalance(CLI::App& app, const DriverOptions& options) {
-    CLI::App* command = app.add_subcommand("balance", "Measure the campaign on three seeds, as Markdown");
+    CLI::App* command =
+        app.add_subcommand("balance", "Measure the campaign and endless play on three seeds, as Markdown");
     command->callback([&options] { std::cout << MeasureBalance(options); });
 }
 
