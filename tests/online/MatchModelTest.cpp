@@ -1,5 +1,6 @@
 #include <set>
 
+#include "online/lobby/MainOnlineControl.h"
 #include "services/FIRhelper.h"
 #include "support/OnlineTest.h"
 
@@ -131,7 +132,9 @@ TEST_F(MatchModel, ShipsEnoughNamesAndPlaysForEveryMatch) {
     }
     EXPECT_EQ(playsAt.size(),
               OnlineManager::kMaps * OnlineManager::kMapTypes * OnlineManager::kTierLevels.size());
-    EXPECT_THAT(playsAt, Each(testing::Pair(testing::_, testing::Ge(4))));
+    // Else the largest room takes rivals from the neighbouring tiers, whose scores are another matter.
+    EXPECT_THAT(playsAt, Each(testing::Pair(testing::_,
+                                            testing::Ge(std::ranges::max(MainOnlineControl::kRoomSizes)))));
 }
 
 }  // namespace

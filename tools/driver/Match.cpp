@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/Constants.h"
 #include "core/tables/LoadJsonUpgrade.h"
@@ -21,19 +23,54 @@ namespace {
 constexpr float kLongestMatch = 600.0f;
 
 struct Rival {
-    float skill;  // for Skill::Between
-    float craft;  // from 0, the weakest of the tier, to 1
+    float skill;      // for Skill::Between
+    float craft;      // from 0, the weakest of the tier, to 1
+    int flights = 1;  // the best of so many is kept
 };
 
-// A third are easy to beat and half are hard, wherever in its tier the player's craft lies.
-constexpr std::array<Rival, 6> kRivals{{{-3, 0}, {-2.6f, 0}, {0, 0.65f}, {0.6f, 1}, {0.8f, 1}, {1, 1}}};
+// A tier's craft score very differently: on the new format's map the starting craft falls within a minute or
+// so, while the tier's strongest kills all that the match sends. So a tier's rivals are beginners in its
+// weakest craft, whom the casual pilot beats whatever its craft, and good pilots in its strongest, who beat
+// it unless it flies such a craft too; then it beats one in four of them, since each is the best of a few
+// flights. Thirteen beginners in twenty put the casual pilot first of four about one time in four and in the
+// first three of ten about three times in ten, in any craft of the tier.
+constexpr float kBeginners = 0.65f;
+constexpr std::array kBeginnerSkills{-5.0f, -3.0f};
+constexpr std::array kGoodSkills{0.2f, 1.0f};
+constexpr int kFlightsOfTheGood = 3;
 constexpr float kCraftScatter = 0.08f;
+
+// The rivals of a tier, evenly from its clumsiest beginner to its best pilot.
+Rival RivalOf(int play, int plays) {
+    const float place = (static_cast<float>(play) + 0.5f) / static_cast<float>(plays);
+    if (place < kBeginners) {
+        return {.skill = std::lerp(kBeginnerSkills[0], kBeginnerSkills[1], place / kBeginners), .craft = 0};
+    }
+    const float share = (place - kBeginners) / (1.0f - kBeginners);
+    return {
+        .skill = std::lerp(kGoodSkills[0], kGoodSkills[1], share), .craft = 1, .flights = kFlightsOfTheGood};
+}
 
 struct Venue {
     int map;
     int mapType;
     int tier;
 };
+
+// The starting craft as it comes, and the craft of the two-player table in docs/balance.md.
+constexpr std::array<std::pair<int, int>, 13> kRoomCraft{{{1, 1},
+                                                          {1, 2},
+                                                          {1, 5},
+                                                          {1, 8},
+                                                          {2, 4},
+                                                          {3, 7},
+                                                          {4, 8},
+                                                          {5, 7},
+                                                          {6, 6},
+                                                          {7, 8},
+                                                          {8, 7},
+                                                          {10, 8},
+                                                          {12, 7}}};
 
 // Calls `eachStep` as the match goes on.
 void FlyToResult(Driver& driver, Pilot& pilot, const std::function<void()>& eachStep) {
@@ -98,10 +135,14 @@ DataPlayModel RecordPlay(const DriverOptions& options, Venue venue, Rival rival)
 
 }  // namespace
 
-void EnterMatch(Driver& driver, const Sortie& sortie, int players) {
+void EnterMatch(Driver& driver, const Sortie& sortie, int players, std::optional<MatchVenue> venue) {
     sortie.Equip(driver);
     OnlineManager& match = OnlineManager::getInstance();
     match.initNewMatch(players, 0);
+    if (venue) {
+        match.mapId = venue->map;
+        match.maptype = venue->mapType;
+    }
     match.MapdatavsUser();
     match.EnterBattle();
     driver.Until("GamePlay");
@@ -142,15 +183,49 @@ std::string RecordPlays(DriverOptions options, int playsEach) {
     for (int map = 1; map <= OnlineManager::kMaps; ++map) {
         for (int mapType = 0; mapType < OnlineManager::kMapTypes; ++mapType) {
             for (int tier = 0; tier < std::ssize(OnlineManager::kTierLevels); ++tier) {
-                for (int play = 0; play < playsEach; ++play, ++options.seed) {
-                    const Rival rival = kRivals.at((2 * play + 1) * std::ssize(kRivals) / (2 * playsEach));
-                    const auto record = RecordPlay(options, {map, mapType, tier}, rival);
-                    members.push_back(fmt::format(R"("d{}":{})", members.size() + 1, Json::Write(record)));
+                for (int play = 0; play < playsEach; ++play) {
+                    const Rival rival = RivalOf(play, playsEach);
+                    std::optional<DataPlayModel> best;
+                    for (int flight = 0; flight < rival.flights; ++flight, ++options.seed) {
+                        DataPlayModel record = RecordPlay(options, {map, mapType, tier}, rival);
+                        if (!best || record.listScore.back() > best->listScore.back())
+                            best = std::move(record);
+                    }
+                    members.push_back(fmt::format(R"("d{}":{})", members.size() + 1, Json::Write(*best)));
                 }
             }
         }
     }
     return fmt::format("{{\n{}\n}}\n", fmt::join(members, ",\n"));
+}
+
+std::string MeasureRooms(DriverOptions options, int matchesEach) {
+    options.dataFolder.clear();
+    std::string table =
+        "| craft | battle level | first of 4, old map | first of 4, new map | first three of 10, old map | "
+        "first three of "
+        "10, new map |\n|---|---|---|---|---|---|\n";
+    for (const auto& [craft, level] : kRoomCraft) {
+        const Sortie sortie{.craft = craft, .craftLevel = level};
+        std::string cells;
+        for (const auto& [players, paid] : {std::pair(4, 1), std::pair(10, 3)}) {
+            for (int mapType = 0; mapType < OnlineManager::kMapTypes; ++mapType) {
+                int won = 0;
+                for (int count = 0; count < matchesEach; ++count, ++options.seed) {
+                    Driver driver(options);
+                    EnterMatch(driver, sortie, players,
+                               MatchVenue{1 + count % OnlineManager::kMaps, mapType});
+                    Pilot pilot(Skill::Casual(), options.seed);
+                    if (PlayMatch(driver, pilot).place <= paid) ++won;
+                }
+                cells += fmt::format(" {}% |", 100 * won / matchesEach);
+            }
+        }
+        const int attack = LoadJsonUpgrade::instance->Plane(craft).upgrade.at(level - 1).attack;
+        table +=
+            fmt::format("| {}.{} | {} |{}\n", craft, level, OnlineManager::LevelForAttack(attack), cells);
+    }
+    return table;
 }
 
 }  // namespace morvane

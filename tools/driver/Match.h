@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "driver/Sortie.h"
@@ -8,8 +9,14 @@ namespace morvane {
 
 struct DriverOptions;
 
+struct MatchVenue {
+    int map = 1;  // 1 to 5
+    int mapType = 0;
+};
+
 // Takes the sortie's craft from the menu into an online match against recorded plays, skipping the lobby.
-void EnterMatch(Driver& driver, const Sortie& sortie, int players);
+// Without a venue, the match draws one as the lobby's does.
+void EnterMatch(Driver& driver, const Sortie& sortie, int players, std::optional<MatchVenue> venue = {});
 
 struct MatchReport {
     int place = 0;  // from 1
@@ -28,5 +35,10 @@ MatchReport PlayMatch(Driver& driver, Pilot& pilot);
 // Flies so many matches for every map, map type and tier, with pilots from clumsy to good in craft of that
 // tier, and gives their records as the text of Json/Online/dataplay.
 std::string RecordPlays(DriverOptions options, int playsEach);
+
+// Flies the casual pilot in so many rooms of 4 and of 10 on each map type, for the starting craft and the
+// craft of the two-player table, and gives how often it came first of 4 and in the paid places of 10, as the
+// Markdown table of docs/balance.md.
+std::string MeasureRooms(DriverOptions options, int matchesEach);
 
 }  // namespace morvane

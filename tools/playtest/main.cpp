@@ -116,7 +116,7 @@ void AddMatch(CLI::App& app, const DriverOptions& options) {
 void AddRecord(CLI::App& app, const DriverOptions& options) {
     struct Arguments {
         std::filesystem::path file;
-        int plays = 6;
+        int plays = 20;
     };
     auto arguments = std::make_shared<Arguments>();
     CLI::App* command = app.add_subcommand("record", "Fly the plays that online opponents replay");
@@ -130,6 +130,15 @@ void AddRecord(CLI::App& app, const DriverOptions& options) {
             throw std::runtime_error(fmt::format("can't write {}", arguments->file.string()));
         }
     });
+}
+
+void AddRooms(CLI::App& app, const DriverOptions& options) {
+    auto matches = std::make_shared<int>(20);
+    CLI::App* command = app.add_subcommand(
+        "rooms", "Measure how often the casual pilot wins rooms of 4 and 10 with various craft, as Markdown");
+    command->add_option("--matches", *matches, "For each craft, room and map type")
+        ->check(CLI::PositiveNumber);
+    command->callback([matches, &options] { std::cout << MeasureRooms(options, *matches); });
 }
 
 void AddCampaign(CLI::App& app, const DriverOptions& options) {
@@ -189,6 +198,7 @@ int Main(int argc, char** argv) {
     AddBalance(app, options);
     AddMatch(app, options);
     AddRecord(app, options);
+    AddRooms(app, options);
     AddMonkey(app, options);
     AddScreens(app, options);
     try {
