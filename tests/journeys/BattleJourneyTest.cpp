@@ -368,15 +368,19 @@ std::vector<int> Playing() {
     return playing;
 }
 
-TEST_F(BattleJourneyTest, ABattleLeftInItsFirstSecondStartsNoMusicInTheMenu) {
-    // The battle's music is due a second in; leaving just before it must not take it along.
-    for (const float seconds : {0.7f, 0.95f}) {
+TEST_F(BattleJourneyTest, TheMenuPlaysOnlyItsOwnMusicHoweverSoonTheBattleIsLeft) {
+    // The battle's music is due a second in; leaving just before it must not take it along, and leaving after
+    // it must stop it.
+    for (const float seconds : {0.7f, 0.95f, 1.5f}) {
         for (const bool retry : {false, true}) {
             SCOPED_TRACE(testing::Message() << (retry ? "energy prompt" : "quit") << " at " << seconds);
             Constants::SetEnergy(retry ? 0 : 50);
             Load(2);
             StopWaves();
             game.Wait(seconds - Time::kStep);
+            const std::vector<int> battleMusic = Playing();
+            EXPECT_EQ(battleMusic.size(), seconds > 1.0f ? 1u : 0u);
+            EXPECT_TRUE(battleMusic.empty() || battleMusic.front() < SoundController::kMenuMusic);
             game.Back();
             if (retry) {
                 game.TapWhenReady("pausePanel/retry");
