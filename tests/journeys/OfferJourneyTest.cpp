@@ -85,7 +85,12 @@ TEST_F(OfferJourneyTest, EveryWayOutOfABattleLeavesItBehindAlike) {
         // From the press that leaves, the battle stands still until its scene goes.
         const int ticks = ticker->ticks;
         int last = ticks;
-        game.WaitUntil([&] { return !ticker || (last = ticker->ticks, false); }, "the battle to go");
+        game.WaitUntil(
+            [&] {
+                if (ticker) last = ticker->ticks;
+                return !ticker;
+            },
+            "the battle to go");
         EXPECT_EQ(last, ticks) << way;
         game.Until(scene);
         EXPECT_FALSE(Constants::won || Constants::lose) << way;
