@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "CoreFixture.h"
 #include "core/CoreSignals.h"
 #include "core/DateTimeUtil.h"
@@ -41,9 +43,12 @@ TEST_F(TimersTest, TheTimeServiceIsAskedAsAgreed) {
 TEST_F(TimersTest, WithoutAnAnswerTheTimeIsTheDevicesTrueInstant) {
     const LoopbackServer mute(Reply{.body = "<html/>"});
     const LoopbackServer garbled(Reply{.body = R"(time="12x")"});
+    const LoopbackServer ancient(Reply{.body = R"(time="86400000000")"});
+    const LoopbackServer farOff(Reply{.body = R"(time="9000000000000000000")"});
     const LoopbackServer refusing(Reply{.status = 404});
     options.simulatedClock->utcOffset = -8h;
-    for (const std::string& url : {std::string(), LoopbackServer::DeadUrl(), mute.Url(), garbled.Url()}) {
+    for (const std::string& url :
+         {std::string(), LoopbackServer::DeadUrl(), mute.Url(), garbled.Url(), ancient.Url(), farOff.Url()}) {
         UseServices({{"time_url", url}});
         Relaunch();
         EXPECT_EQ(DateTimeUtil::GetNistTimeInMilliseconds(), static_cast<float>(Clock::NowMilliseconds()))
@@ -105,6 +110,19 @@ TEST_F(TimersTest, AClockSetBackAndForwardAgainOpensNoNewDayButTheNextRealOneDoe
     Play(24h);
     EXPECT_EQ(Constants::GetCountSpin(), 2);
     EXPECT_EQ(Settings::GetInt("ReceiveCard1"), 0);
+}
+
+TEST_F(TimersTest, ATimeServerThatAnswersWhatCannotBeNowLetsEveryDayTurn) {
+    for (const char* time : {"86400000000", "9000000000000000000"}) {
+        const LoopbackServer server(Reply{.body = fmt::format(R"(<timestamp time="{}"/>)", time)});
+        UseServices({{"time_url", server.Url()}});
+        const int spins = Constants::GetCountSpin();
+        Play();
+        Constants::SetEnergy(50);
+        Play(24h);
+        EXPECT_EQ(Constants::GetCountSpin(), spins + 1) << time;
+        EXPECT_EQ(Constants::GetEnergy(), 100) << time;
+    }
 }
 
 TEST_F(TimersTest, EnergyCountsDownAndComesBackWhilePlaying) {
