@@ -6,6 +6,7 @@
 #include "core/CoreSignals.h"
 #include "core/DateTimeUtil.h"
 #include "core/PlayerPrefKeys.h"
+#include "core/TimeAway.h"
 #include "core/UpgradeWait.h"
 #include "core/tables/NearestRow.h"
 #include "platform/outside/Outside.h"
@@ -39,10 +40,27 @@ void SaveOnLeaving() {
     PlayerPrefController::SaveTimeUpgradePlane();
     PlayerPrefController::SaveMissionData();
     PlayerPrefController::SaveMissionToSettings();
-    // A clock set back must not store its time: setting it forward again would open a new day. No
-    // instant at all (the time service refused) is still stored, so that the next start counts nothing.
     const float now = DateTimeUtil::GetNistTimeInMilliseconds();
-    if (now <= 0 || now >= Settings::GetFloat(kQuitTimeKey)) Settings::SetFloat(kQuitTimeKey, now);
+    const float stored = Settings::GetFloat(kQuitTimeKey);
+    // No instant at all (the time service refused) is still stored, so that the next start counts nothing.
+    if (now <= 0 || stored <= 0) {
+        Settings::SetFloat(kQuitTimeKey, now);
+        return;
+    }
+    // A clock set back leaves the later time stored.
+    const std::int64_t kept =
+        TimeAway::Latest(DateTimeUtil::InstantOrNow(stored), DateTimeUtil::InstantOrNow(now));
+    Settings::SetFloat(kQuitTimeKey, static_cast<float>(kept));
+}
+
+// The quit time to count from at a start, when one is stored. One that a clock put right since has left
+// ahead gives way to the present, which is stored at once, so that the next day counts from here.
+float QuitTimeSince(float now) {
+    const float stored = Settings::GetFloat(kQuitTimeKey);
+    const std::int64_t present = DateTimeUtil::InstantOrNow(now);
+    if (!TimeAway::IsPutRight(DateTimeUtil::InstantOrNow(stored), present)) return stored;
+    Settings::SetFloat(kQuitTimeKey, static_cast<float>(present));
+    return static_cast<float>(present);
 }
 
 }  // namespace
@@ -57,9 +75,10 @@ PlayerPrefController& PlayerPrefController::Instance() {
 }
 
 void PlayerPrefController::CheckResetReward() {
-    const float quitTime = Settings::GetFloat(kQuitTimeKey);
-    if (quitTime <= 0) return;
-    if (DateTimeUtil::GetCurrentTime().DayNumber() <=
+    if (Settings::GetFloat(kQuitTimeKey) <= 0) return;
+    const float now = DateTimeUtil::GetNistTimeInMilliseconds();
+    const float quitTime = QuitTimeSince(now);
+    if (DateTimeUtil::NistTimeToDatetime(now).DayNumber() <=
         DateTimeUtil::NistTimeToDatetime(quitTime).DayNumber()) {
         return;
     }
@@ -73,11 +92,13 @@ void PlayerPrefController::CheckResetReward() {
 }
 
 void PlayerPrefController::CheckRegenEnergy() {
-    const float quitTime = Settings::GetFloat(kQuitTimeKey);
-    if (quitTime <= 0 || Constants::GetEnergy() >= Constants::MAX_ENERGY_REGEN) return;
+    if (Settings::GetFloat(kQuitTimeKey) <= 0 || Constants::GetEnergy() >= Constants::MAX_ENERGY_REGEN)
+        return;
+    const float now = DateTimeUtil::GetNistTimeInMilliseconds();
+    const float quitTime = QuitTimeSince(now);
     // Instants rather than local times, which jump with summer time.
-    const std::int64_t away = DateTimeUtil::InstantOrNow(DateTimeUtil::GetNistTimeInMilliseconds()) -
-                              DateTimeUtil::InstantOrNow(quitTime);
+    const std::int64_t away =
+        TimeAway::Elapsed(DateTimeUtil::InstantOrNow(quitTime), DateTimeUtil::InstantOrNow(now));
     if (const int points = Saturate(away / kMillisecondsPerPoint); points > 0) Constants::AddEnergy(points);
 }
 

@@ -13,6 +13,8 @@ namespace {
 using namespace std::chrono_literals;
 using Reply = LoopbackServer::Reply;
 
+constexpr double kQuitTimeResolution = 1 << 17;  // milliseconds, in a float at present-day values
+
 class TimersTest : public CoreFixture {
 protected:
     void Play(std::chrono::seconds away = {}) {
@@ -122,6 +124,37 @@ TEST_F(TimersTest, ATimeServerThatAnswersWhatCannotBeNowLetsEveryDayTurn) {
         Play(24h);
         EXPECT_EQ(Constants::GetCountSpin(), spins + 1) << time;
         EXPECT_EQ(Constants::GetEnergy(), 100) << time;
+    }
+}
+
+// A clock a year ahead for one launch: once it is right again, the next real day turns as ever.
+TEST_F(TimersTest, AClockPutRightCountsFromThePresentAndTheNextDayTurns) {
+    Play();
+    Play(24h * 365);
+    EXPECT_EQ(Constants::GetCountSpin(), 2);
+    Constants::SetEnergy(50);
+
+    Play(-24h * 364);
+    EXPECT_EQ(Constants::GetCountSpin(), 2);
+    EXPECT_EQ(Constants::GetEnergy(), 50);
+    EXPECT_NEAR(Settings::GetFloat("quitTime"), Clock::NowMilliseconds(), kQuitTimeResolution);
+
+    for (const auto away : {24h, 24h * 7}) {
+        Constants::SetEnergy(50);
+        Play(away);
+        EXPECT_EQ(Constants::GetCountSpin(), away == 24h ? 3 : 4) << away.count();
+        EXPECT_EQ(Constants::GetEnergy(), 100) << away.count();
+    }
+}
+
+// The price of never locking a player out: a clock set back by more than two days counts as one put
+// right, so setting it forward again opens a day.
+TEST_F(TimersTest, TwoDaysIsTheLongestSetBackThatOpensNothingWhenTheClockIsSetForwardAgain) {
+    Play();
+    for (const auto& [back, spins] : {std::pair{47h, 1}, {49h, 2}}) {
+        Play(-back);
+        Play(back);
+        EXPECT_EQ(Constants::GetCountSpin(), spins) << back.count();
     }
 }
 

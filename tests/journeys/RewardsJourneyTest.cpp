@@ -147,6 +147,18 @@ TEST_F(RewardsJourneyTest, AClockSetBackAndForwardAgainOpensNoNewDayButTheNextRe
     EXPECT_EQ(Settings::GetString("lastLoginDay"), "2027/01/05");
 }
 
+// A clock a year ahead for one launch locks the next day's cell no longer than that day.
+TEST_F(RewardsJourneyTest, AClockPutRightCountsTheLoginDaysFromThePresent) {
+    ASSERT_TRUE(ClaimBonus());
+    ComeBackAfter(365 * kDay);
+    ASSERT_TRUE(ClaimBonus());
+    ComeBackAfter(-364 * kDay);
+    EXPECT_FALSE(ClaimBonus());
+    EXPECT_EQ(Settings::GetString("lastLoginDay"), "2027/01/05");
+    ComeBackAfter(kDay);
+    EXPECT_TRUE(ClaimBonus());
+}
+
 TEST_F(RewardsJourneyTest, TheReceiptOfTheCraftsDayListsAllThatItPaidUntilItIsClosed) {
     Settings::SetInt("loginDayInRow", DailyBonus::kDays - 2);
     Settings::SetInt("lgd", DailyBonus::kDays - 2);
