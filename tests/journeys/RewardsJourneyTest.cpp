@@ -1,6 +1,7 @@
 #include "platform/widgets/Text.h"
 #include "rewards/bonus/DailyBonus.h"
 #include "rewards/bonus/DailyBonusItem.h"
+#include "rewards/cards/BoxController.h"
 #include "rewards/cards/MarketController.h"
 #include "support/RewardsTest.h"
 
@@ -102,6 +103,27 @@ TEST_F(RewardsJourneyTest, TheMarketSellsASlotOnceAndKeepsItsOffersForTwoHours) 
     Press({"btnMarket"});
     EXPECT_NE(MarketOffers(), offers);
     EXPECT_FALSE(Driver::IsActive("slot0/disable"));
+}
+
+// A day back and forward again, with both panels opened while the clock was behind.
+TEST_F(RewardsJourneyTest, AClockSetBackAndForwardAgainCountsNoDayOnTheChestsOrTheMarket) {
+    const int reload = CommonChest().timeReload;
+    ASSERT_GT(reload, kHour);
+    ASSERT_LT(reload, kDay);
+    Press({"btnBox", "btnGetCommon", "btnAccept"});
+    PartOf<BoxController>("boxPanel").ClickClose();
+    Press({"btnMarket"});
+    const std::vector<int> offers = MarketOffers();
+    for (const int away : {kHour, -kDay, kDay}) {
+        ComeBackAfter(away);
+        Press({"btnBox"});
+        EXPECT_FALSE(Driver::IsActive("btnGetCommon/txtOpen")) << away;
+        EXPECT_NEAR(Settings::GetInt("TimeCommonActiving"), reload - kHour, 20) << away;
+        PartOf<BoxController>("boxPanel").ClickClose();
+        Press({"btnMarket"});
+        EXPECT_EQ(MarketOffers(), offers) << away;
+        EXPECT_NEAR(Settings::GetInt("TimeActiving"), MarketController::timeReset - kHour, 20) << away;
+    }
 }
 
 TEST_F(RewardsJourneyTest, APaidRefreshCannotBeRepeatedForNothingByReopening) {
