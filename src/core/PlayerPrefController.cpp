@@ -12,6 +12,7 @@
 #include "platform/outside/Outside.h"
 #include "platform/scene/Persistent.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/PlainText.h"
 
 namespace morvane {
 namespace {
@@ -133,7 +134,12 @@ void PlayerPrefController::SaveTimeUpgradePlane() {
 
 void PlayerPrefController::SaveDoubleGold() {
     Constants::SetTimeX2Coin(Constants::currentTimeX2Coin);
-    Settings::SetString(Constants::TIME_SAVE_X2_COIN, fmt::to_string(DateTimeUtil::LocalTicks()));
+    // In ticks; a clock set back leaves the later moment stored.
+    constexpr std::int64_t kTick = DateTimeUtil::kTicksPerMillisecond;
+    const std::int64_t now = DateTimeUtil::LocalTicks();
+    const auto saved = ParseNumber<std::int64_t>(Settings::GetString(Constants::TIME_SAVE_X2_COIN));
+    Settings::SetString(Constants::TIME_SAVE_X2_COIN,
+                        fmt::to_string(saved ? TimeAway::Latest(*saved / kTick, now / kTick) * kTick : now));
 }
 
 void PlayerPrefController::EnergyTimeCounter1(int time) {

@@ -6,8 +6,8 @@
 namespace morvane {
 
 // The one rule for everything that counts the time that the game was away from a moment that it stored:
-// the daily reset, energy, the login bonus, and the chests' and the market's countdowns. Moments are in
-// milliseconds since 1970.
+// the daily reset, energy, double gold, the login bonus, and the chests' and the market's countdowns.
+// Moments are in milliseconds, from the same start as the present's.
 //
 // A stored moment ahead of the present is a clock set back. It counts as no time, and it stays stored,
 // so that setting the clock forward again counts none of the gap. A moment further ahead than any
