@@ -71,6 +71,30 @@ TEST(Endless, PaysLessAMinuteThanTheCampaignAndEndsInAFall) {
     }
 }
 
+// Yet it is a fight from its first minute: a strong craft meets at least half as many enemies a minute as
+// on a campaign level, and the first craft, fresh from the hangar, still lasts a minute.
+TEST(Endless, IsAFightFromTheFirstMinuteForAStrongCraftAndForTheFirst) {
+    constexpr float kFirstMinutes = 300.0f;
+    const auto killsAMinute = [](const BattleReport& report) { return 60.0 * report.kills / report.seconds; };
+    Driver game;
+    Sortie sortie{.level = 10, .craft = 7, .craftLevel = 8, .rank = 4};
+    sortie.Enter(game);
+    Pilot campaignPilot(Skill::Casual());
+    const BattleReport campaign = Fight(game, campaignPilot, kBattleTimeout);
+    ASSERT_EQ(campaign.result, "won");
+
+    sortie.endless = true;
+    sortie.Enter(game);
+    Pilot endlessPilot(Skill::Casual());
+    const BattleReport endless = Fight(game, endlessPilot, kFirstMinutes);
+    EXPECT_EQ(endless.result, "timeout");
+    EXPECT_GE(killsAMinute(endless), killsAMinute(campaign) / 2);
+
+    Sortie{.endless = true, .craft = 1, .craftLevel = 1, .rank = 0}.Enter(game);
+    Pilot firstPilot(Skill::Casual());
+    EXPECT_GE(Fight(game, firstPilot, kFirstMinutes).seconds, 60.0);
+}
+
 TEST(Campaign, ANewPlayerWinsTheFirstLevelsAndUpgradesFromWhatTheyPay) {
     Driver game;
     Campaign campaign(game, Pilot(Skill::Expert()));

@@ -20,7 +20,7 @@ void LoadJson::LoadJsonDataLevel(std::string_view levelName) {
         pathList.push_back(wave.path);
         enemyTypeList.push_back(wave.enemyType);
         quantityList.push_back(wave.quantity);
-        Constants::currentTotalEnemy += wave.quantity;
+        if (!wave.IsPause()) Constants::currentTotalEnemy += wave.quantity;
     }
 }
 

@@ -24,6 +24,9 @@ public:
         int path = 0;
         int quantity = 0;
         JSON_FIELDS(waveNumber, enemyType, path, quantity)
+
+        // A special wave of no enemy only holds the next one back: its quantity is no part of the force.
+        bool IsPause() const { return path == 0 && enemyType == 0; }
     };
 
     // A level file of the old format, whose waves are each of one kind of enemy.
