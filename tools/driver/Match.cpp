@@ -29,12 +29,13 @@ struct Rival {
 };
 
 // A tier's craft score very differently: on the new format's map the starting craft falls within a minute or
-// so, while the tier's strongest kills all that the match sends. So a tier's rivals are beginners in its
-// weakest craft, whom the casual pilot beats whatever its craft, and good pilots in its strongest, who beat
-// it unless it flies such a craft too; then it beats one in four of them, since each is the best of a few
-// flights. Thirteen beginners in twenty put the casual pilot first of four about one time in four and in the
-// first three of ten about three times in ten, in any craft of the tier.
-constexpr float kBeginners = 0.65f;
+// so, while the tier's strongest kills all that a match sends. So a tier's rivals are beginners in its
+// weakest craft, whom a casual pilot beats in any craft of the tier, and good pilots in its strongest, who
+// beat it unless it flies such a craft too; even then it beats about one in four of them, since each is the
+// best of a few flights. With three beginners in five, a casual pilot comes first of 4 about one time in four
+// and among the first three of 10 about three times in ten (docs/balance.md); the weakest craft of a tier,
+// which loses to some beginners too, less often.
+constexpr float kBeginners = 0.6f;
 constexpr std::array kBeginnerSkills{-5.0f, -3.0f};
 constexpr std::array kGoodSkills{0.2f, 1.0f};
 constexpr int kFlightsOfTheGood = 3;
@@ -202,28 +203,27 @@ std::string RecordPlays(DriverOptions options, int playsEach) {
 std::string MeasureRooms(DriverOptions options, int matchesEach) {
     options.dataFolder.clear();
     std::string table =
-        "| craft | battle level | first of 4, old map | first of 4, new map | first three of 10, old map | "
-        "first three of "
-        "10, new map |\n|---|---|---|---|---|---|\n";
+        "| craft | battle level | first of 4, old format | first of 4, new format | first three of 10, old "
+        "format | first three of 10, new format |\n|---|---|---|---|---|---|\n";
     for (const auto& [craft, level] : kRoomCraft) {
-        const Sortie sortie{.craft = craft, .craftLevel = level};
+        int battleLevel = 0;
         std::string cells;
         for (const auto& [players, paid] : {std::pair(4, 1), std::pair(10, 3)}) {
             for (int mapType = 0; mapType < OnlineManager::kMapTypes; ++mapType) {
                 int won = 0;
                 for (int count = 0; count < matchesEach; ++count, ++options.seed) {
                     Driver driver(options);
-                    EnterMatch(driver, sortie, players,
-                               MatchVenue{1 + count % OnlineManager::kMaps, mapType});
+                    const MatchVenue venue{.map = 1 + count % OnlineManager::kMaps, .mapType = mapType};
+                    EnterMatch(driver, {.craft = craft, .craftLevel = level}, players, venue);
                     Pilot pilot(Skill::Casual(), options.seed);
-                    if (PlayMatch(driver, pilot).place <= paid) ++won;
+                    const MatchReport report = PlayMatch(driver, pilot);
+                    battleLevel = report.level;
+                    if (report.place <= paid) ++won;
                 }
-                cells += fmt::format(" {}% |", 100 * won / matchesEach);
+                cells += fmt::format(" {:.0f}% |", 100.0 * won / matchesEach);
             }
         }
-        const int attack = LoadJsonUpgrade::instance->Plane(craft).upgrade.at(level - 1).attack;
-        table +=
-            fmt::format("| {}.{} | {} |{}\n", craft, level, OnlineManager::LevelForAttack(attack), cells);
+        table += fmt::format("| {}.{} | {} |{}\n", craft, level, battleLevel, cells);
     }
     return table;
 }
