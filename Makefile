@@ -42,9 +42,10 @@ fuzz: build-fuzz/build.ninja  ## each fuzz target for FUZZ_SECONDS, under ASan a
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/fuzz.sh build-fuzz
 
+# A POSIX shell leaves the `~` of `PREFIX=~/.local` to make, which expands it here.
 install: build/build.ninja  ## the game, its assets, an icon and a desktop entry, under PREFIX
 	cmake --build --preset release -j $(JOBS) --target morvane
-	cmake --install build --prefix "$(PREFIX)"
+	cmake --install build --prefix "$(patsubst ~/%,$(HOME)/%,$(PREFIX))"
 
 clean:
 	rm -rf build build-debug build-fuzz

@@ -44,7 +44,7 @@ void LeaveBattle(std::string_view scene) {
         battle->SetEnabled(false);
     }
     ResumeBattle();
-    SceneFading::FadeOrLoad(scene);
+    SceneFading::LeaveStandingStill(scene);
     PlayMenuMusic();
 }
 

@@ -14,8 +14,10 @@ void ResumeAudio();
 void PlayMenuMusic();
 
 // Every way out of a battle to another screen: the result screens, the pause panel's quit, the back key,
-// the shortfall prompts, the end of the tutorial and of a match. The next screen finds time running and
-// the menu's music playing; the battle's ending goes with its scene.
+// the shortfall prompts, the end of the tutorial and of a match. After this frame the battle stands still
+// behind the fade: no wave, wait or delayed step of it runs again, so nothing is won, lost or played on the
+// way out. The next screen finds time running and the menu's music playing; the battle's ending goes with
+// its scene.
 void LeaveBattle(std::string_view scene);
 
 // Takes the level's energy. When there is too little it takes none, and notes the lack for the popup.

@@ -20,6 +20,10 @@ namespace morvane {
 namespace {
 
 constexpr float kOnlineButtonOffset = 100.0f;
+// A run keeps no score or stars, and stores what it picks up at once; only a run that ends is counted as
+// a battle played, for the missions and the achievements.
+constexpr std::string_view kEndlessQuitWarning =
+    "You keep the gold and crystals you picked up, but the run won't count as played.";
 
 void SetFace(const Ref<Button>& button, Sprite sprite) {
     if (button) button->Object().Get<Image>().sprite = sprite;
@@ -53,6 +57,8 @@ void PauseControll::OnStart() {
         const float y = quit->Object().LocalPosition().y;
         quit->Object().SetLocalPosition({-kOnlineButtonOffset, y});
         resume->Object().SetLocalPosition({kOnlineButtonOffset, y});
+    } else if (IsEndlessBattle()) {
+        quitWarning->SetText(kEndlessQuitWarning);
     }
 }
 

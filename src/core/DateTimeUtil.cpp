@@ -7,7 +7,6 @@
 namespace morvane {
 namespace {
 
-constexpr std::int64_t kTicksPerMillisecond = DateTimeUtil::kTicksPerSecond / 1000;
 constexpr std::int64_t kMillisecondsFromYear1To1970 = 62'135'596'800'000;
 // In the year 9892. A save or a server may hold anything, but the calendar has an end.
 constexpr float kLatestInstant = 2.5e14f;

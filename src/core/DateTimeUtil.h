@@ -11,6 +11,7 @@ namespace morvane {
 class DateTimeUtil {
 public:
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+    static constexpr std::int64_t kTicksPerMillisecond = kTicksPerSecond / 1000;
 
     DateTimeUtil() = delete;
 

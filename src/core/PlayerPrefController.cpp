@@ -6,11 +6,13 @@
 #include "core/CoreSignals.h"
 #include "core/DateTimeUtil.h"
 #include "core/PlayerPrefKeys.h"
+#include "core/TimeAway.h"
 #include "core/UpgradeWait.h"
 #include "core/tables/NearestRow.h"
 #include "platform/outside/Outside.h"
 #include "platform/scene/Persistent.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/PlainText.h"
 
 namespace morvane {
 namespace {
@@ -39,10 +41,27 @@ void SaveOnLeaving() {
     PlayerPrefController::SaveTimeUpgradePlane();
     PlayerPrefController::SaveMissionData();
     PlayerPrefController::SaveMissionToSettings();
-    // A clock set back must not store its time: setting it forward again would open a new day. No
-    // instant at all (the time service refused) is still stored, so that the next start counts nothing.
     const float now = DateTimeUtil::GetNistTimeInMilliseconds();
-    if (now <= 0 || now >= Settings::GetFloat(kQuitTimeKey)) Settings::SetFloat(kQuitTimeKey, now);
+    const float stored = Settings::GetFloat(kQuitTimeKey);
+    // No instant at all (the time service refused) is still stored, so that the next start counts nothing.
+    if (now <= 0 || stored <= 0) {
+        Settings::SetFloat(kQuitTimeKey, now);
+        return;
+    }
+    // A clock set back leaves the later time stored.
+    const std::int64_t kept =
+        TimeAway::Latest(DateTimeUtil::InstantOrNow(stored), DateTimeUtil::InstantOrNow(now));
+    Settings::SetFloat(kQuitTimeKey, static_cast<float>(kept));
+}
+
+// The quit time to count from at a start, when one is stored. One that a clock put right since has left
+// ahead gives way to the present, which is stored at once, so that the next day counts from here.
+float QuitTimeSince(float now) {
+    const float stored = Settings::GetFloat(kQuitTimeKey);
+    const std::int64_t present = DateTimeUtil::InstantOrNow(now);
+    if (!TimeAway::IsPutRight(DateTimeUtil::InstantOrNow(stored), present)) return stored;
+    Settings::SetFloat(kQuitTimeKey, static_cast<float>(present));
+    return static_cast<float>(present);
 }
 
 }  // namespace
@@ -57,9 +76,10 @@ PlayerPrefController& PlayerPrefController::Instance() {
 }
 
 void PlayerPrefController::CheckResetReward() {
-    const float quitTime = Settings::GetFloat(kQuitTimeKey);
-    if (quitTime <= 0) return;
-    if (DateTimeUtil::GetCurrentTime().DayNumber() <=
+    if (Settings::GetFloat(kQuitTimeKey) <= 0) return;
+    const float now = DateTimeUtil::GetNistTimeInMilliseconds();
+    const float quitTime = QuitTimeSince(now);
+    if (DateTimeUtil::NistTimeToDatetime(now).DayNumber() <=
         DateTimeUtil::NistTimeToDatetime(quitTime).DayNumber()) {
         return;
     }
@@ -73,11 +93,13 @@ void PlayerPrefController::CheckResetReward() {
 }
 
 void PlayerPrefController::CheckRegenEnergy() {
-    const float quitTime = Settings::GetFloat(kQuitTimeKey);
-    if (quitTime <= 0 || Constants::GetEnergy() >= Constants::MAX_ENERGY_REGEN) return;
+    if (Settings::GetFloat(kQuitTimeKey) <= 0 || Constants::GetEnergy() >= Constants::MAX_ENERGY_REGEN)
+        return;
+    const float now = DateTimeUtil::GetNistTimeInMilliseconds();
+    const float quitTime = QuitTimeSince(now);
     // Instants rather than local times, which jump with summer time.
-    const std::int64_t away = DateTimeUtil::InstantOrNow(DateTimeUtil::GetNistTimeInMilliseconds()) -
-                              DateTimeUtil::InstantOrNow(quitTime);
+    const std::int64_t away =
+        TimeAway::Elapsed(DateTimeUtil::InstantOrNow(quitTime), DateTimeUtil::InstantOrNow(now));
     if (const int points = Saturate(away / kMillisecondsPerPoint); points > 0) Constants::AddEnergy(points);
 }
 
@@ -112,7 +134,12 @@ void PlayerPrefController::SaveTimeUpgradePlane() {
 
 void PlayerPrefController::SaveDoubleGold() {
     Constants::SetTimeX2Coin(Constants::currentTimeX2Coin);
-    Settings::SetString(Constants::TIME_SAVE_X2_COIN, fmt::to_string(DateTimeUtil::LocalTicks()));
+    // In ticks; a clock set back leaves the later moment stored.
+    constexpr std::int64_t kTick = DateTimeUtil::kTicksPerMillisecond;
+    const std::int64_t now = DateTimeUtil::LocalTicks();
+    const auto saved = ParseNumber<std::int64_t>(Settings::GetString(Constants::TIME_SAVE_X2_COIN));
+    Settings::SetString(Constants::TIME_SAVE_X2_COIN,
+                        fmt::to_string(saved ? TimeAway::Latest(*saved / kTick, now / kTick) * kTick : now));
 }
 
 void PlayerPrefController::EnergyTimeCounter1(int time) {

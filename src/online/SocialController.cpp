@@ -7,6 +7,7 @@
 #include "core/Constants.h"
 #include "core/DateTimeUtil.h"
 #include "core/Duration.h"
+#include "core/TimeAway.h"
 #include "core/Truncated.h"
 #include "menus/MenuEventListener.h"
 #include "menus/SelectLevelControl.h"
@@ -73,15 +74,15 @@ void EndDoubleGold() {
     Constants::SetTimeX2Coin(0.0f);
 }
 
-// Double gold also runs down while the game is closed. A clock that was set back adds none.
+// Double gold also runs down while the game is closed, for the time away as TimeAway counts it.
 void ResumeDoubleGold() {
     Constants::currentTimeX2Coin = Constants::GetTimeX2Coin();
     const auto savedAt = ParseNumber<std::int64_t>(Settings::GetString(Constants::TIME_SAVE_X2_COIN));
     if (Constants::currentTimeX2Coin <= 0.0f || !savedAt) return;
 
-    const double ticksAway = static_cast<double>(DateTimeUtil::LocalTicks()) - static_cast<double>(*savedAt);
-    Constants::currentTimeX2Coin -=
-        static_cast<float>(std::max(ticksAway, 0.0) / DateTimeUtil::kTicksPerSecond);
+    constexpr std::int64_t kTick = DateTimeUtil::kTicksPerMillisecond;
+    const std::int64_t away = TimeAway::Elapsed(*savedAt / kTick, DateTimeUtil::LocalTicks() / kTick);
+    Constants::currentTimeX2Coin -= static_cast<float>(static_cast<double>(away) / 1000.0);
     if (Constants::currentTimeX2Coin < 0.0f) return EndDoubleGold();
     Constants::isX2Coin = true;
 }

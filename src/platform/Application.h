@@ -14,6 +14,10 @@ public:
     // For as long as `front` is live the game stands still behind it, as it would behind another
     // program: only `front` is updated. The pointer and the outside services go on.
     static void StandBehind(Component& front) { front_ = front; }
+    // Lets the game go on again, if `front` is the one it stands behind.
+    static void StepAside(const Component& front) {
+        if (front_.Get() == &front) front_ = {};
+    }
     static Component* Front() { return front_ && front_->Live() ? front_.Get() : nullptr; }
 
 private:

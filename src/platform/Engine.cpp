@@ -85,9 +85,14 @@ Engine::~Engine() {
 
 fs::path Engine::DefaultAssetFolder() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path installed = programFolder.parent_path() / "share" / "morvane";
-    return !fs::exists(programFolder / "assets") && fs::exists(installed) ? installed
-                                                                          : programFolder / "assets";
+    const fs::path prefix = programFolder.parent_path();
+    // cmake/Install.cmake puts them in share/games/morvane, where no save lives. Installs before it put them
+    // in share/morvane, which can also be the data folder; they still start.
+    for (const fs::path& folder :
+         {programFolder / "assets", prefix / "share" / "games" / "morvane", prefix / "share" / "morvane"}) {
+        if (fs::is_directory(folder / "atlases")) return folder;
+    }
+    return programFolder / "assets";
 }
 
 void Engine::Frame() {

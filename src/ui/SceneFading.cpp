@@ -1,5 +1,6 @@
 #include "ui/SceneFading.h"
 
+#include "platform/Application.h"
 #include "platform/scene/Persistent.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Image.h"
@@ -29,6 +30,12 @@ void SceneFading::FadeOrLoad(std::string_view levelName) {
     Instance ? Instance->LoadLevel(levelName) : Scenes::Load(levelName);
 }
 
+void SceneFading::LeaveStandingStill(std::string_view levelName) {
+    FadeOrLoad(levelName);
+    // Nor does it push aside an advert that the game already stands behind.
+    if (Instance && !Application::Front()) Application::StandBehind(*Instance);
+}
+
 void SceneFading::LoadLevel(std::string_view levelName) {
     nextLevelName = levelName;
     isFadeToBlack = true;
@@ -55,6 +62,8 @@ void SceneFading::FadeToBlack(float share) {
     isFadeToBlack = false;
     std::exchange(isAsync, false) ? Scenes::LoadInBackground(nextLevelName) : Scenes::Load(nextLevelName);
     blackScene->SetAlpha(1.0f);
+    // The old scene goes at the start of the next frame, before any of it runs again.
+    Application::StepAside(*this);
 }
 
 void SceneFading::FadeToClear(float share) {

@@ -19,6 +19,9 @@ public:
 
     // Fades to a scene, or loads it directly when there is no loader.
     static void FadeOrLoad(std::string_view levelName);
+    // The same, but the game stands still behind the fade until the scene is replaced, as it does behind
+    // an advert: the scene that is left does nothing more, however long the fade takes.
+    static void LeaveStandingStill(std::string_view levelName);
 
     void LoadLevel(std::string_view levelName);
     // The same, but the scene is loaded in the background.

@@ -118,18 +118,20 @@ TEST_F(ControllerTest, OnceTheBattleIsLostItsItemButtonsDoNothing) {
 
 TEST_F(ControllerTest, TheQuitDialogSaysWhatQuittingLoses) {
     const struct {
-        int online;
+        int endless, online;
         const char* warning;
-    } battles[] = {{0, "The score and the stars of this battle will be lost."},
-                   {1, "Your bet of 1000 gold will be lost."}};
+    } battles[] = {{0, 0, "The score and the stars of this battle will be lost."},
+                   {1, 0, "You keep the gold and crystals you picked up, but the run won't count as played."},
+                   {0, 1, "Your bet of 1000 gold will be lost."}};
     OnlineManager::getInstance().beted = 1000;
     for (const auto& battle : battles) {
+        SCOPED_TRACE(battle.warning);
+        Constants::isEnless = battle.endless;
         Constants::isplayonline = battle.online;
         Enter(8);
         game.Tap("btpause");
         game.TapWhenReady("pausePanel/quit");
-        EXPECT_TRUE(Driver::Shows(battle.warning)) << battle.online;
-        EXPECT_FALSE(Driver::Shows(battles[1 - battle.online].warning)) << battle.online;
+        for (const auto& other : battles) EXPECT_EQ(Driver::Shows(other.warning), &other == &battle);
         game.Tap("quitPanel/no");
     }
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "CoreFixture.h"
 #include "core/CoreSignals.h"
 #include "core/DateTimeUtil.h"
@@ -10,6 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Reply = LoopbackServer::Reply;
+
+constexpr double kQuitTimeResolution = 1 << 17;  // milliseconds, in a float at present-day values
 
 class TimersTest : public CoreFixture {
 protected:
@@ -41,9 +45,12 @@ TEST_F(TimersTest, TheTimeServiceIsAskedAsAgreed) {
 TEST_F(TimersTest, WithoutAnAnswerTheTimeIsTheDevicesTrueInstant) {
     const LoopbackServer mute(Reply{.body = "<html/>"});
     const LoopbackServer garbled(Reply{.body = R"(time="12x")"});
+    const LoopbackServer ancient(Reply{.body = R"(time="86400000000")"});
+    const LoopbackServer farOff(Reply{.body = R"(time="9000000000000000000")"});
     const LoopbackServer refusing(Reply{.status = 404});
     options.simulatedClock->utcOffset = -8h;
-    for (const std::string& url : {std::string(), LoopbackServer::DeadUrl(), mute.Url(), garbled.Url()}) {
+    for (const std::string& url :
+         {std::string(), LoopbackServer::DeadUrl(), mute.Url(), garbled.Url(), ancient.Url(), farOff.Url()}) {
         UseServices({{"time_url", url}});
         Relaunch();
         EXPECT_EQ(DateTimeUtil::GetNistTimeInMilliseconds(), static_cast<float>(Clock::NowMilliseconds()))
@@ -105,6 +112,50 @@ TEST_F(TimersTest, AClockSetBackAndForwardAgainOpensNoNewDayButTheNextRealOneDoe
     Play(24h);
     EXPECT_EQ(Constants::GetCountSpin(), 2);
     EXPECT_EQ(Settings::GetInt("ReceiveCard1"), 0);
+}
+
+TEST_F(TimersTest, ATimeServerThatAnswersWhatCannotBeNowLetsEveryDayTurn) {
+    for (const char* time : {"86400000000", "9000000000000000000"}) {
+        const LoopbackServer server(Reply{.body = fmt::format(R"(<timestamp time="{}"/>)", time)});
+        UseServices({{"time_url", server.Url()}});
+        const int spins = Constants::GetCountSpin();
+        Play();
+        Constants::SetEnergy(50);
+        Play(24h);
+        EXPECT_EQ(Constants::GetCountSpin(), spins + 1) << time;
+        EXPECT_EQ(Constants::GetEnergy(), 100) << time;
+    }
+}
+
+// A clock a year ahead for one launch: once it is right again, the next real day turns as ever.
+TEST_F(TimersTest, AClockPutRightCountsFromThePresentAndTheNextDayTurns) {
+    Play();
+    Play(24h * 365);
+    EXPECT_EQ(Constants::GetCountSpin(), 2);
+    Constants::SetEnergy(50);
+
+    Play(-24h * 364);
+    EXPECT_EQ(Constants::GetCountSpin(), 2);
+    EXPECT_EQ(Constants::GetEnergy(), 50);
+    EXPECT_NEAR(Settings::GetFloat("quitTime"), Clock::NowMilliseconds(), kQuitTimeResolution);
+
+    for (const auto away : {24h, 24h * 7}) {
+        Constants::SetEnergy(50);
+        Play(away);
+        EXPECT_EQ(Constants::GetCountSpin(), away == 24h ? 3 : 4) << away.count();
+        EXPECT_EQ(Constants::GetEnergy(), 100) << away.count();
+    }
+}
+
+// The price of never locking a player out: a clock set back by more than two days counts as one put
+// right, so setting it forward again opens a day.
+TEST_F(TimersTest, TwoDaysIsTheLongestSetBackThatOpensNothingWhenTheClockIsSetForwardAgain) {
+    Play();
+    for (const auto& [back, spins] : {std::pair{47h, 1}, {49h, 2}}) {
+        Play(-back);
+        Play(back);
+        EXPECT_EQ(Constants::GetCountSpin(), spins) << back.count();
+    }
 }
 
 TEST_F(TimersTest, EnergyCountsDownAndComesBackWhilePlaying) {

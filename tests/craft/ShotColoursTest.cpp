@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "battle/ListTag.h"
+#include "battle/pools/GameManager.h"
 #include "core/Constants.h"
 #include "craft/CraftTest.h"
 #include "craft/weapons/WeaponRates.h"
@@ -29,6 +30,9 @@ constexpr float kCoolFrom = 80.0f;
 constexpr float kCoolTo = 240.0f;
 constexpr float kWarmFrom = 300.0f;
 constexpr float kWarmTo = 40.0f;
+// What the craft picks up is gold to blue; only the crystal wears the currency's violet, on a token.
+constexpr float kCatchFrom = kWarmTo;
+constexpr float kCatchTo = kCoolTo;
 // Below this share of coloured pixels a picture reads as white light, which is nobody's.
 constexpr float kLeastColour = 0.05f;
 
@@ -111,6 +115,10 @@ bool Warm(float hue) {
     return hue >= kWarmFrom || hue <= kWarmTo;
 }
 
+bool ToCatch(float hue) {
+    return hue >= kCatchFrom && hue <= kCatchTo;
+}
+
 TEST_F(ShotColours, EveryCraftFiresInCoolColoursAndEveryEnemyInWarmOnes) {
     std::map<std::string, float> player;
     std::map<std::string, float> enemy;
@@ -124,6 +132,25 @@ TEST_F(ShotColours, EveryCraftFiresInCoolColoursAndEveryEnemyInWarmOnes) {
     AddHues(kPlayerFire, player);
     for (const auto& [sprite, hue] : player) EXPECT_PRED1(Cool, hue) << sprite;
     for (const auto& [sprite, hue] : enemy) EXPECT_PRED1(Warm, hue) << sprite;
+}
+
+// Levels take turns between the laser and the spread, so an even and an odd one show every kind.
+TEST_F(ShotColours, EveryPickUpIsGoldToBlueButTheCrystalAndNoneIsWarm) {
+    std::map<std::string, float> pickUps;
+    for (const int level : {2, 3}) {
+        Enter({.level = level});
+        for (const ItemType& kind : GameManager::Instance()->listItemType) {
+            if (const auto hue = HueOf(kind.sprite, {})) pickUps.emplace(kind.tag, *hue);
+        }
+    }
+    ASSERT_EQ(pickUps.size(), 8u);
+    for (const auto& [tag, hue] : pickUps) {
+        if (tag == ListTag::TAG_ITEMCRYSTAL) {
+            EXPECT_FALSE(Warm(hue)) << tag << " " << hue;
+        } else {
+            EXPECT_PRED1(ToCatch, hue) << tag;
+        }
+    }
 }
 
 }  // namespace

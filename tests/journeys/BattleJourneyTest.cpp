@@ -4,9 +4,13 @@
 #include "battle/results/KESHAdsRewards.h"
 #include "battle/results/SaveMeDone.h"
 #include "battle/results/WinControl.h"
+#include "core/tables/LevelNew.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/Resources.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "support/BattleTest.h"
+#include "ui/SoundController.h"
 
 namespace morvane {
 namespace {
@@ -48,6 +52,11 @@ TEST_F(BattleJourneyTest, AWinIsSavedEvenIfThePlayerLeavesAtOnce) {
 struct WinBooks {
     int level, stars, best, gold, cards, wins, played, winMissions;
     bool operator==(const WinBooks&) const = default;
+    friend void PrintTo(const WinBooks& books, std::ostream* out) {
+        *out << "level " << books.level << ", stars " << books.stars << ", best " << books.best << ", gold "
+             << books.gold << ", cards " << books.cards << ", wins " << books.wins << ", played "
+             << books.played << ", win missions " << books.winMissions;
+    }
 
     static WinBooks Now() {
         int cards = 0;
@@ -347,6 +356,105 @@ TEST_F(BattleJourneyTest, QuittingAsksFirstAndKeepsOnlyTheItemStocks) {
     EXPECT_EQ(Constants::GetRocket(), missiles - 1);
     EXPECT_EQ(Constants::GetHighScore(1), 0);
     EXPECT_EQ(Constants::GetLevelCompleted(), 0);
+}
+
+// The music that plays: only the menu's, once a battle has been left.
+std::vector<int> Playing() {
+    std::vector<int> playing;
+    const auto& tracks = SoundController::instance->listSound;
+    for (int track = 0; track < std::ssize(tracks); ++track) {
+        if (tracks[static_cast<std::size_t>(track)]->Active()) playing.push_back(track);
+    }
+    return playing;
+}
+
+TEST_F(BattleJourneyTest, TheMenuPlaysOnlyItsOwnMusicHoweverSoonTheBattleIsLeft) {
+    // The battle's music is due a second in; leaving just before it must not take it along, and leaving after
+    // it must stop it.
+    for (const float seconds : {0.7f, 0.95f, 1.5f}) {
+        for (const bool retry : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (retry ? "energy prompt" : "quit") << " at " << seconds);
+            Constants::SetEnergy(retry ? 0 : 50);
+            Load(2);
+            StopWaves();
+            game.Wait(seconds - Time::kStep);
+            const std::vector<int> battleMusic = Playing();
+            EXPECT_EQ(battleMusic.size(), seconds > 1.0f ? 1u : 0u);
+            EXPECT_TRUE(battleMusic.empty() || battleMusic.front() < SoundController::kMenuMusic);
+            game.Back();
+            if (retry) {
+                game.TapWhenReady("pausePanel/retry");
+                game.TapWhenReady("okPopupNotEnough");
+                game.TapWhenReady("panelEnoughRecommendClose");
+            } else {
+                game.TapWhenReady("pausePanel/quit");
+                game.TapWhenReady("quitPanel/yes");
+            }
+            game.Until("Menu");
+            game.Wait(2.0f);
+            EXPECT_EQ(Playing(), std::vector{SoundController::kMenuMusic});
+        }
+    }
+}
+
+// Level 2 as two empty waves, at 5 s and 8 s: the header comes with the first, and the win 2 s after the
+// second.
+class LastSeconds : public BattleJourneyTest {
+protected:
+    // Frames from the battle's load to the frame that wins it.
+    int FramesToWin() {
+        Load(2);
+        int frames = 1;
+        for (; !Constants::won; ++frames) game.Frame();
+        return frames;
+    }
+
+    const Resources::Override level_{"Json/LevelNew/Level2",
+                                     Json::Write(LevelNew{.wave = {{.waveDelay = 3.0f}, {}}})};
+};
+
+TEST_F(LastSeconds, AQuitBeforeTheWinStoresNoneAndAfterItTheWinStaysBookedOnce) {
+    const int toWin = FramesToWin();
+    game.TapWhenReady("winResult/btnHome");
+    game.Until("Menu");
+
+    // The pause wins the race up to the win's own frame, which has begun by the time a press lands.
+    int quitBefore = 0, quitAfter = 0, refused = 0;
+    for (const int early : {150, 90, 60, 30, 20, 12, 6, 3, 2, 1, 0, -1, -30}) {
+        SCOPED_TRACE(testing::Message() << "the pause pressed " << early << " frames before the win");
+        const WinBooks before = WinBooks::Now();
+        Load(2);
+        Constants::AddScore(1234);
+        for (int frame = 1; frame < toWin - early; ++frame) game.Frame();
+        game.Tap("btpause");
+        const bool paused = Driver::IsActive("pausePanel");
+        const WinBooks booked = WinBooks::Now();
+        if (Constants::won) {
+            EXPECT_EQ(booked.best, 1234);
+            EXPECT_EQ(booked.wins, before.wins + 1);
+        }
+        if (early >= 30) {
+            EXPECT_TRUE(paused && !Constants::won);
+        }
+        if (early < 0) {
+            EXPECT_FALSE(paused);
+        }
+
+        if (paused) {
+            ++(Constants::won ? quitAfter : quitBefore);
+            game.TapWhenReady("pausePanel/quit");
+            game.TapWhenReady("quitPanel/yes");
+        } else {
+            ++refused;
+            AwaitPanel("winResult");
+            game.TapWhenReady("winResult/btnHome");
+        }
+        game.Until("Menu");
+        EXPECT_EQ(WinBooks::Now(), booked);
+    }
+    EXPECT_GT(quitBefore, 0);
+    EXPECT_GT(quitAfter, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

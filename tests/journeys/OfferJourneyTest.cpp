@@ -1,4 +1,5 @@
 #include "core/Constants.h"
+#include "platform/tasks/Waits.h"
 #include "rewards/offers/PopupOfferController.h"
 #include "support/BattleTest.h"
 #include "ui/SoundController.h"
@@ -57,30 +58,84 @@ TEST_F(OfferJourneyTest, BuyMoreOnAResultScreenLeadsToTheMenusGoldShop) {
     EXPECT_EQ(Constants::GetLockPlane(kDarkBuster), 0);
 }
 
+// A delayed step of the battle's own, which counts the frames in which the battle still runs.
+class Ticker final : public Component {
+public:
+    int ticks = 0;
+
+    void OnStart() override { Run(Count()); }
+
+private:
+    Task Count() {
+        for (;;) {
+            co_await NextFrame();
+            ++ticks;
+        }
+    }
+};
+
 TEST_F(OfferJourneyTest, EveryWayOutOfABattleLeavesItBehindAlike) {
-    const auto expectLeft = [this](std::string_view way) {
-        game.Until("Menu");
+    Ref<Ticker> ticker;
+    const auto watch = [&ticker] {
+        SceneObject& object = Scenes::Root().AddChild("ticker");
+        ticker = object.Add<Ticker>();
+        object.SetActive(true);
+    };
+    const auto expectLeft = [this, &ticker](std::string_view way, std::string_view scene = "Menu") {
+        // From the press that leaves, the battle stands still until its scene goes.
+        const int ticks = ticker->ticks;
+        int last = ticks;
+        game.WaitUntil(
+            [&] {
+                if (ticker) last = ticker->ticks;
+                return !ticker;
+            },
+            "the battle to go");
+        EXPECT_EQ(last, ticks) << way;
+        game.Until(scene);
         EXPECT_FALSE(Constants::won || Constants::lose) << way;
         EXPECT_EQ(Time::Scale(), 1.0f) << way;
-        EXPECT_TRUE(SoundController::instance->listSound[SoundController::kMenuMusic]->Active()) << way;
+        for (int track = 0; track < std::ssize(SoundController::instance->listSound); ++track) {
+            EXPECT_EQ(SoundController::instance->listSound[static_cast<std::size_t>(track)]->Active(),
+                      track == SoundController::kMenuMusic)
+                << way << ", track " << track;
+        }
     };
     ASSERT_TRUE(LoseWith(180000, 42));
+    watch();
     game.TapWhenReady("buyPack");
     game.TapWhenReady("mBtnYes");
     expectLeft("BUY MORE?");
 
     for (const char* button : {"loseResult/btnHome", "goUpgrade"}) {
         Enter(2);
+        watch();
         Lose();
         game.TapWhenReady(button);
         expectLeft(button);
     }
 
     Enter(2);
+    watch();
+    Win();
+    game.TapWhenReady("winResult/btnNextLevel");
+    expectLeft("next level", "SelectLevel");
+
+    Enter(2);
+    watch();
     game.Tap("btpause");
     game.TapWhenReady("pausePanel/quit");
     game.TapWhenReady("quitPanel/yes");
     expectLeft("quit");
+
+    Constants::SetEnergy(0);
+    Enter(2);
+    watch();
+    game.Tap("btpause");
+    game.TapWhenReady("pausePanel/retry");
+    game.TapWhenReady("okPopupNotEnough");
+    game.TapWhenReady("panelEnoughRecommendClose");
+    expectLeft("the energy prompt's close");
 }
 
 TEST_F(OfferJourneyTest, AnOfferThatRunsOutCannotBeBoughtAndTheOtherKeepsItsOwnTime) {

@@ -1,6 +1,7 @@
 #include "platform/widgets/Text.h"
 #include "rewards/bonus/DailyBonus.h"
 #include "rewards/bonus/DailyBonusItem.h"
+#include "rewards/cards/BoxController.h"
 #include "rewards/cards/MarketController.h"
 #include "support/RewardsTest.h"
 
@@ -104,6 +105,27 @@ TEST_F(RewardsJourneyTest, TheMarketSellsASlotOnceAndKeepsItsOffersForTwoHours) 
     EXPECT_FALSE(Driver::IsActive("slot0/disable"));
 }
 
+// A day back and forward again, with both panels opened while the clock was behind.
+TEST_F(RewardsJourneyTest, AClockSetBackAndForwardAgainCountsNoDayOnTheChestsOrTheMarket) {
+    const int reload = CommonChest().timeReload;
+    ASSERT_GT(reload, kHour);
+    ASSERT_LT(reload, kDay);
+    Press({"btnBox", "btnGetCommon", "btnAccept"});
+    PartOf<BoxController>("boxPanel").ClickClose();
+    Press({"btnMarket"});
+    const std::vector<int> offers = MarketOffers();
+    for (const int away : {kHour, -kDay, kDay}) {
+        ComeBackAfter(away);
+        Press({"btnBox"});
+        EXPECT_FALSE(Driver::IsActive("btnGetCommon/txtOpen")) << away;
+        EXPECT_NEAR(Settings::GetInt("TimeCommonActiving"), reload - kHour, 20) << away;
+        PartOf<BoxController>("boxPanel").ClickClose();
+        Press({"btnMarket"});
+        EXPECT_EQ(MarketOffers(), offers) << away;
+        EXPECT_NEAR(Settings::GetInt("TimeActiving"), MarketController::timeReset - kHour, 20) << away;
+    }
+}
+
 TEST_F(RewardsJourneyTest, APaidRefreshCannotBeRepeatedForNothingByReopening) {
     SetBalances(0, 10);
     Press({"btnMarket"});
@@ -145,6 +167,18 @@ TEST_F(RewardsJourneyTest, AClockSetBackAndForwardAgainOpensNoNewDayButTheNextRe
     ComeBackAfter(kDay);
     EXPECT_TRUE(ClaimBonus());
     EXPECT_EQ(Settings::GetString("lastLoginDay"), "2027/01/05");
+}
+
+// A clock a year ahead for one launch locks the next day's cell no longer than that day.
+TEST_F(RewardsJourneyTest, AClockPutRightCountsTheLoginDaysFromThePresent) {
+    ASSERT_TRUE(ClaimBonus());
+    ComeBackAfter(365 * kDay);
+    ASSERT_TRUE(ClaimBonus());
+    ComeBackAfter(-364 * kDay);
+    EXPECT_FALSE(ClaimBonus());
+    EXPECT_EQ(Settings::GetString("lastLoginDay"), "2027/01/05");
+    ComeBackAfter(kDay);
+    EXPECT_TRUE(ClaimBonus());
 }
 
 TEST_F(RewardsJourneyTest, TheReceiptOfTheCraftsDayListsAllThatItPaidUntilItIsClosed) {

@@ -81,9 +81,14 @@ TEST_F(Social, DoubleGoldRunsDownWhileTheGameIsClosed) {
     EXPECT_TRUE(Constants::isX2Coin);
     EXPECT_NEAR(Constants::currentTimeX2Coin, 39.0f, 1.1f);
 
-    game.Relaunch(-3600.0);
+    // A clock set back adds nothing, and setting it forward again takes nothing.
+    game.Relaunch(-24 * 3600.0);
     game.Wait(1.0f);
-    EXPECT_LT(Constants::currentTimeX2Coin, 40.0f) << "a clock set back adds nothing";
+    EXPECT_NEAR(Constants::currentTimeX2Coin, 38.0f, 1.1f);
+    game.Relaunch(24 * 3600.0);
+    game.Wait(1.0f);
+    EXPECT_TRUE(Constants::isX2Coin);
+    EXPECT_NEAR(Constants::currentTimeX2Coin, 37.0f, 1.1f);
 
     game.Relaunch(50.0);
     game.Wait(1.0f);

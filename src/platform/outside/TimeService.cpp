@@ -13,6 +13,9 @@ namespace {
 constexpr auto kPathAndQuery = "/actualtime.cgi?lzbc=m0rv4n";
 constexpr std::chrono::seconds kTimeout{10};
 constexpr double kMicrosecondsPerMillisecond = 1000.0;
+// A reply outside these can't be the present: it is as unreadable as one with no time in it.
+constexpr std::int64_t kEarliestMicroseconds = 1'577'836'800'000'000;  // 2020-01-01
+constexpr std::int64_t kLatestMicroseconds = 7'258'118'400'000'000;    // 2200-01-01
 
 bool IsWordCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
@@ -45,10 +48,16 @@ std::optional<double> InternetTime::NowMilliseconds() {
         .timeout = kTimeout,
     });
     if (response.status != 0 && response.status != HttpResponse::kOk) return std::nullopt;
-    if (const auto microseconds = TimeAttribute(response.body)) {
+    const auto microseconds = TimeAttribute(response.body);
+    if (microseconds && *microseconds >= kEarliestMicroseconds && *microseconds < kLatestMicroseconds) {
         return static_cast<double>(*microseconds) / kMicrosecondsPerMillisecond;
     }
-    Log::Error("No time from the time service: {}", response.Ok() ? "its reply holds none" : response.error);
+    if (microseconds) {
+        Log::Error("The time service's time can't be now: {} microseconds since 1970", *microseconds);
+    } else {
+        Log::Error("No time from the time service: {}",
+                   response.Ok() ? "its reply holds none" : response.error);
+    }
     return DeviceTime().NowMilliseconds();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/StoredDate.h"
+#include "core/TimeAway.h"
 #include "core/tables/LoadTable.h"
 #include "platform/animation/Tween.h"
 #include "platform/base/Clock.h"
@@ -29,14 +30,16 @@ void CatchUpWithTheCalendar() {
     claims = std::max(Settings::GetInt(kClaimsKey, kNoClaims), kNoClaims);
 
     const CivilTime now = Clock::UtcNow();
-    const int last = ReadDate(kLastOpeningKey).value_or(now).DayNumber();
-    if (now.DayNumber() > last) {
+    const CivilTime date{now.year, now.month, now.day};
+    const std::int64_t today = date.Milliseconds();
+    const std::int64_t stored = ReadDate(kLastOpeningKey).value_or(date).Milliseconds();
+    // Midnights, counted as any time away is. However many days have passed, the cells move one on.
+    if (TimeAway::Elapsed(stored, today) > 0) {
         day = (day + 1) % DailyBonus::kDays;
         if (day == 0) Settings::SetInt(kClaimsKey, claims = kNoClaims);
         Settings::SetInt(kDayKey, day);
     }
-    // A clock set back must not store its date: setting it forward again would open a new day.
-    if (now.DayNumber() >= last) WriteDate(kLastOpeningKey, now);
+    WriteDate(kLastOpeningKey, CivilTime::FromMilliseconds(TimeAway::Latest(stored, today)));
 }
 
 DailyBonusItemStatus StatusOf(int day) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Duration.h"
+#include "core/TimeAway.h"
 #include "platform/base/Clock.h"
 #include "platform/storage/PlainText.h"
 #include "platform/storage/Settings.h"
@@ -16,21 +17,24 @@ std::optional<std::int64_t> ClosingInstant(const StoredCountdown& keys) {
 }
 
 std::int64_t SecondsAway(const StoredCountdown& keys) {
-    if (const auto closing = ClosingInstant(keys)) return (Clock::NowMilliseconds() - *closing) / 1000;
+    if (const auto closing = ClosingInstant(keys))
+        return TimeAway::Elapsed(*closing, Clock::NowMilliseconds()) / 1000;
     const auto sameDay =
         std::int64_t{Clock::LocalNow().SecondOfDay()} - Settings::GetInt(keys.secondOfDayKey);
     return sameDay < 0 ? sameDay + kSecondsPerDay : sameDay;
 }
 
-void StoreFromNow(const StoredCountdown& keys, int secondsLeft) {
+void StoreLeft(const StoredCountdown& keys, int secondsLeft) {
     Settings::SetInt(keys.leftKey, secondsLeft);
-    Settings::SetString(keys.instantKey, std::to_string(Clock::NowMilliseconds()));
+    const std::int64_t now = Clock::NowMilliseconds();
+    const auto closing = ClosingInstant(keys);
+    Settings::SetString(keys.instantKey, std::to_string(closing ? TimeAway::Latest(*closing, now) : now));
 }
 
 }  // namespace
 
 void StoredCountdown::Store(int secondsLeft) const {
-    StoreFromNow(*this, secondsLeft);
+    StoreLeft(*this, secondsLeft);
     Settings::SetInt(secondOfDayKey, Clock::LocalNow().SecondOfDay());
 }
 
@@ -38,7 +42,7 @@ int StoredCountdown::Resume() const {
     const int stored = std::max(Settings::GetInt(leftKey, leftByDefault), 0);
     const int left = stored - static_cast<int>(std::clamp<std::int64_t>(SecondsAway(*this), 0, stored));
     // The instant moves with the seconds, or a game that died now would count this absence again.
-    StoreFromNow(*this, left);
+    StoreLeft(*this, left);
     return left;
 }
 
