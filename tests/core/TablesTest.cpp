@@ -24,9 +24,10 @@ private:
 };
 
 TEST_F(TablesTest, LevelsAndEnemiesAreFlattenedAndCounted) {
-    // A pause (path 0, no enemy) releases nothing, whatever its quantity says.
+    // A pause (path 0, no enemy) releases nothing, whatever its quantity says; captains on path 0 count.
     Provide("Json/Level/LevelData18", R"({"wave": [{"enemyType": 2, "path": 7, "quantity": 5},
                                                    {"enemyType": 0, "path": 0, "quantity": 1},
+                                                   {"enemyType": 31, "path": 0, "quantity": 2},
                                                    {"enemyType": 21, "path": 1, "quantity": 9}]})");
     Provide("Json/LevelNew/Level3", R"({"wave": [{"WAVEDELAY": 2.5, "enemyList": [{}, {"columPos": 4}]},
                                                  {"enemyList": [{}]}]})");
@@ -38,10 +39,10 @@ TEST_F(TablesTest, LevelsAndEnemiesAreFlattenedAndCounted) {
         tables.LoadJsonDataLevel("LevelData18");
         tables.LoadJsonDataEnemy();
     }
-    EXPECT_EQ(Constants::currentTotalEnemy, 14);
-    EXPECT_THAT(tables.enemyTypeList, ElementsAre(2, 0, 21));
-    EXPECT_THAT(tables.pathList, ElementsAre(7, 0, 1));
-    EXPECT_THAT(tables.quantityList, ElementsAre(5, 1, 9));
+    EXPECT_EQ(Constants::currentTotalEnemy, 16);
+    EXPECT_THAT(tables.enemyTypeList, ElementsAre(2, 0, 31, 21));
+    EXPECT_THAT(tables.pathList, ElementsAre(7, 0, 0, 1));
+    EXPECT_THAT(tables.quantityList, ElementsAre(5, 1, 2, 9));
     EXPECT_THAT((std::vector{tables.healthList, tables.scoreList, tables.attackList, tables.defendList}),
                 ElementsAre(ElementsAre(1), ElementsAre(2), ElementsAre(3), ElementsAre(4)));
     EXPECT_THAT(tables.fireRateList, ElementsAre(0.5f));

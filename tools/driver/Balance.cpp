@@ -19,9 +19,20 @@ constexpr int kTriesForTheStarter = 6;
 // Endless play is flown with the craft that the campaign flew on these levels.
 constexpr std::array kEndlessStages{4, 12, 24, 36, 48, 60};
 constexpr float kLongestEndlessRun = 3600.0f;
+// A strong craft's first minutes of endless play, beside a campaign level with it, and the first craft's
+// run, as a new player's.
+constexpr int kStrongCraft = 7;
+constexpr int kLevelForTheStrong = 10;
+constexpr float kFirstMinutes = 300.0f;
+// Fully upgraded and flown by an expert: the two that heal themselves, and the strongest that doesn't.
+constexpr std::array kExpertsCraft{7, 10, 12};
+constexpr int kBestLevel = 8;
+constexpr int kBestRank = 4;
+constexpr float kLongestExpertRun = 7200.0f;
 
 // A craft, its level and its rank.
 using Stage = std::tuple<int, int, int>;
+constexpr Stage kFirstCraft{1, 1, 0};
 
 Stage StageOf(const Campaign::Battle& battle) {
     return {battle.craft, battle.craftLevel, battle.rank};
@@ -32,15 +43,25 @@ std::string NameOf(const Stage& stage) {
     return fmt::format("{}.{}{}", craft, level, "DCBAS"[rank]);
 }
 
+// How long a run lasted, and how it ended unless the craft fell.
+std::string Minutes(const BattleReport& report) {
+    return fmt::format("{:.1f}{}", report.seconds / 60.0, report.result == "lost" ? "" : " " + report.result);
+}
+
 struct Takings {
     int gold = 0;
+    int kills = 0;
     double seconds = 0.0;
 
+    Takings() = default;
+    explicit Takings(const BattleReport& report) { Add(report); }
     void Add(const BattleReport& report) {
         gold += report.gold;
+        kills += report.kills;
         seconds += report.seconds;
     }
     double PerMinute() const { return seconds > 0.0 ? 60.0 * gold / seconds : 0.0; }
+    double KillsAMinute() const { return seconds > 0.0 ? 60.0 * kills / seconds : 0.0; }
 };
 
 struct Run {
@@ -52,13 +73,21 @@ struct Run {
     int starterStopsAt = 0;
     std::map<Stage, Takings> campaignTakings;  // every battle, won or lost, with that craft
     std::vector<BattleReport> endless;         // one for each of kEndlessStages
+    BattleReport strongOnALevel;
+    BattleReport strongFirstMinutes;
+    BattleReport firstCraft;
+    std::vector<BattleReport> experts;  // one for each of kExpertsCraft
 };
 
-std::string Outcome(const DriverOptions& options, const Sortie& sortie, Skill skill) {
+BattleReport Flight(const DriverOptions& options, const Sortie& sortie, Skill skill, float mostSeconds) {
     Driver driver(options);
     Pilot pilot(skill, options.seed);
     sortie.Enter(driver);
-    return Fight(driver, pilot, kBattleTimeout).result;
+    return Fight(driver, pilot, mostSeconds);
+}
+
+std::string Outcome(const DriverOptions& options, const Sortie& sortie, Skill skill) {
+    return Flight(options, sortie, skill, kBattleTimeout).result;
 }
 
 // The first level that a new save's craft fails at in every try, each with a new save's items.
@@ -94,10 +123,21 @@ Run Measure(const DriverOptions& options) {
     run.starterStopsAt = WhereTheStarterStops(options);
     for (const int level : kEndlessStages) {
         const auto [craft, craftLevel, rank] = StageOf(run.wins.at(static_cast<std::size_t>(level - 1)));
-        Driver driver(options);
-        Pilot pilot(Skill::Casual(), options.seed);
-        Sortie{.endless = true, .craft = craft, .craftLevel = craftLevel, .rank = rank}.Enter(driver);
-        run.endless.push_back(Fight(driver, pilot, kLongestEndlessRun));
+        const Sortie sortie{.endless = true, .craft = craft, .craftLevel = craftLevel, .rank = rank};
+        run.endless.push_back(Flight(options, sortie, Skill::Casual(), kLongestEndlessRun));
+    }
+    Sortie strong{
+        .level = kLevelForTheStrong, .craft = kStrongCraft, .craftLevel = kBestLevel, .rank = kBestRank};
+    run.strongOnALevel = Flight(options, strong, Skill::Casual(), kBattleTimeout);
+    strong.endless = true;
+    run.strongFirstMinutes = Flight(options, strong, Skill::Casual(), kFirstMinutes);
+    const auto [firstCraft, firstLevel, firstRank] = kFirstCraft;
+    run.firstCraft =
+        Flight(options, {.endless = true, .craft = firstCraft, .craftLevel = firstLevel, .rank = firstRank},
+               Skill::Casual(), kLongestEndlessRun);
+    for (const int craft : kExpertsCraft) {
+        const Sortie best{.endless = true, .craft = craft, .craftLevel = kBestLevel, .rank = kBestRank};
+        run.experts.push_back(Flight(options, best, Skill::Expert(), kLongestExpertRun));
     }
     return run;
 }
@@ -155,23 +195,53 @@ std::string Levels(const std::vector<Run>& runs) {
     return table;
 }
 
-// Each stage's gold a minute in the campaign and in endless play, and how long the endless run lasted.
+// Each stage's gold and kills a minute in the campaign and in endless play, and how long the endless run
+// lasted.
 std::string Endless(const std::vector<Run>& runs) {
     std::string table = Head("level", runs, [](const Run& run) {
-        return fmt::format("seed {}: craft | campaign gold a minute | endless gold a minute | minutes",
-                           run.seed);
+        return fmt::format(
+            "seed {}: craft | campaign gold a minute | endless gold a minute | campaign kills a "
+            "minute | endless kills a minute | minutes",
+            run.seed);
     });
     for (std::size_t stage = 0; stage < kEndlessStages.size(); ++stage) {
         const int level = kEndlessStages.at(stage);
         table += Row(fmt::to_string(level), runs, [&](const Run& run) {
             const Stage flown = StageOf(run.wins.at(static_cast<std::size_t>(level - 1)));
             const BattleReport& endless = run.endless.at(stage);
-            Takings takings;
-            takings.Add(endless);
-            return fmt::format("{} | {:.0f} | {:.0f} | {:.1f}{}", NameOf(flown),
-                               run.campaignTakings.at(flown).PerMinute(), takings.PerMinute(),
-                               endless.seconds / 60.0, endless.result == "lost" ? "" : " " + endless.result);
+            const Takings& campaign = run.campaignTakings.at(flown);
+            const Takings takings(endless);
+            return fmt::format("{} | {:.0f} | {:.0f} | {:.0f} | {:.0f} | {}", NameOf(flown),
+                               campaign.PerMinute(), takings.PerMinute(), campaign.KillsAMinute(),
+                               takings.KillsAMinute(), Minutes(endless));
         });
+    }
+    return table;
+}
+
+// The first minutes of endless play, and the whole file in an expert's hands.
+std::string EndlessByCraft(const std::vector<Run>& runs) {
+    const Stage strong{kStrongCraft, kBestLevel, kBestRank};
+    const auto killsAMinute = [](const BattleReport& report) { return Takings(report).KillsAMinute(); };
+    std::string table =
+        Head("", runs, [](const Run& run) { return fmt::format("seed {}", run.seed); }) +
+        Row(fmt::format("{}, kills a minute on level {}", NameOf(strong), kLevelForTheStrong), runs,
+            [&](const Run& run) { return fmt::format("{:.0f}", killsAMinute(run.strongOnALevel)); }) +
+        Row(fmt::format("{}, kills a minute in endless play's first {:.0f} minutes", NameOf(strong),
+                        kFirstMinutes / 60.0f),
+            runs,
+            [&](const Run& run) { return fmt::format("{:.0f}", killsAMinute(run.strongFirstMinutes)); }) +
+        Row(fmt::format("{}, minutes of an endless run", NameOf(kFirstCraft)), runs,
+            [](const Run& run) { return fmt::format("{:.1f}", run.firstCraft.seconds / 60.0); });
+    for (std::size_t index = 0; index < kExpertsCraft.size(); ++index) {
+        const Stage best{kExpertsCraft.at(index), kBestLevel, kBestRank};
+        table += Row(fmt::format("{} flown by the expert: minutes, gold and kills a minute", NameOf(best)),
+                     runs, [index](const Run& run) {
+                         const BattleReport& report = run.experts.at(index);
+                         const Takings takings(report);
+                         return fmt::format("{}, {:.0f}, {:.0f}", Minutes(report), takings.PerMinute(),
+                                            takings.KillsAMinute());
+                     });
     }
     return table;
 }
@@ -182,7 +252,7 @@ std::string MeasureBalance(DriverOptions options) {
     options.dataFolder.clear();
     std::vector<Run> runs;
     for (int count = 0; count < kSeeds; ++count, ++options.seed) runs.push_back(Measure(options));
-    return Summary(runs) + '\n' + Levels(runs) + '\n' + Endless(runs);
+    return Summary(runs) + '\n' + Levels(runs) + '\n' + Endless(runs) + '\n' + EndlessByCraft(runs);
 }
 
 }  // namespace morvane
