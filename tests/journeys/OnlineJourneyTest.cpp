@@ -79,6 +79,36 @@ TEST_F(OnlineJourney, AFlownMatchLeavesTheCampaignAsItWas) {
     EXPECT_EQ(Constants::GetTotalHighScore(), 0);
 }
 
+// On each map of a map type, the casual pilot flies the starting craft as the rivals' plays were flown. The
+// three items of each kind that a new save has are used up after a flight or two, as for a player who buys
+// none.
+class StartingCraft : public OnlineTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StartingCraft, OutscoresTheBeginnersOfItsTierAndNotItsGoodPilots) {
+    OpenMenu();
+    Sortie{.craft = 1, .craftLevel = 1}.Equip(game);
+    int beaten = 0;
+    int rivals = 0;
+    for (int map = 1; map <= OnlineManager::kMaps; ++map) {
+        EnterMatchAgainstTheLeader(game, {.map = map, .mapType = GetParam()});
+        Pilot pilot(Skill::Casual(), map);
+        const int score = PlayMatch(game, pilot).score;
+        for (const DataPlayModel& play : Match().listDataPlay) {
+            if (play.mapid != map || play.maptype != GetParam() || play.levelPlay != Match().levelPlay) continue;
+            ++rivals;
+            if (!play.listScore.empty() && score > play.listScore.back()) ++beaten;
+        }
+        game.TapWhenReady("btnMenu");
+        game.Until("Menu");
+    }
+    // Thirteen in twenty are beginners.
+    EXPECT_GE(beaten * 5, rivals * 3) << beaten << " of " << rivals;
+    EXPECT_LE(beaten * 3, rivals * 2) << beaten << " of " << rivals;
+}
+
+INSTANTIATE_TEST_SUITE_P(MapTypes, StartingCraft, testing::Values(0, 1),
+                         [](const auto& type) { return type.param == 0 ? "OldFormat" : "NewFormat"; });
+
 TEST_F(OnlineJourney, TheOwnScoreIsOnEveryTabAndARankIsRewardedOnceAWeek) {
     Constants::SetTotalHighScore(4321);
     OpenLeaderboard();

@@ -133,7 +133,7 @@ void AddRecord(CLI::App& app, const DriverOptions& options) {
 }
 
 void AddRooms(CLI::App& app, const DriverOptions& options) {
-    auto matches = std::make_shared<int>(20);
+    auto matches = std::make_shared<int>(100);
     CLI::App* command = app.add_subcommand(
         "rooms", "Measure how often the casual pilot wins rooms of 4 and 10 with various craft, as Markdown");
     command->add_option("--matches", *matches, "For each craft, room and map type")
