@@ -94,7 +94,8 @@ TEST_P(StartingCraft, OutscoresTheBeginnersOfItsTierAndNotItsGoodPilots) {
         Pilot pilot(Skill::Casual(), map);
         const int score = PlayMatch(game, pilot).score;
         for (const DataPlayModel& play : Match().listDataPlay) {
-            if (play.mapid != map || play.maptype != GetParam() || play.levelPlay != Match().levelPlay) continue;
+            if (play.mapid != map || play.maptype != GetParam() || play.levelPlay != Match().levelPlay)
+                continue;
             ++rivals;
             if (!play.listScore.empty() && score > play.listScore.back()) ++beaten;
         }

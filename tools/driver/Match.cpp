@@ -105,7 +105,8 @@ Sortie CraftOfTier(int tier, const Rival& rival, RandomStream& random) {
     if (fitting.empty()) throw StepFailure(fmt::format("no craft reaches tier {}", tier + 1));
     std::ranges::stable_sort(
         fitting, {}, [](const Sortie& each) { return Shopping::Strength(each.craft, *each.craftLevel); });
-    if (!rival.flies) return {.craft = fitting.front().craft, .craftLevel = fitting.front().craftLevel, .rank = 0};
+    if (!rival.flies)
+        return {.craft = fitting.front().craft, .craftLevel = fitting.front().craftLevel, .rank = 0};
     const float place = std::clamp(rival.craft + random.Range(-kCraftScatter, kCraftScatter), 0.0f, 1.0f);
     Sortie sortie = fitting[std::lround(place * static_cast<float>(fitting.size() - 1))];
     sortie.rank = random.Range(0, std::min(tier / 2 + 1, Constants::kMaxRank) + 1);
