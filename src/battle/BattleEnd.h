@@ -36,9 +36,10 @@ public:
     // runs in it, and must find the battle as that frame leaves it.
     static bool Decided();
 
-    // Once the battle is decided, nothing pauses it, and the item and skill buttons do nothing.
+    // Once the battle is decided, nothing pauses it. Once its outcome is fixed, the item and skill buttons
+    // do nothing; they are put away before the win's frame.
     static bool MayPause() { return !Decided(); }
-    static bool MayUseItems() { return !Decided(); }
+    static bool MayUseItems() { return !Over(); }
 
     // The last moments before a win, which the step that then calls Win awaits. They are over when their
     // time is up and no revive is on offer; from then on the battle counts as decided.
