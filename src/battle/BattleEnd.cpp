@@ -13,6 +13,10 @@ BattleEnd::Outcome BattleEnd::Current() {
     return Outcome::GoingOn;
 }
 
+bool BattleEnd::Decided() {
+    return Over() || (winDue_ && winDue_->Over());
+}
+
 bool BattleEnd::AwaitingRevive() {
     const Ref<GamePlayEventListener> battle = GamePlayEventListener::instance;
     return battle && battle->saveMePanel && battle->saveMePanel->Active();

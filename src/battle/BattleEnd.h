@@ -2,7 +2,9 @@
 
 #include "battle/results/Booking.h"
 #include "platform/base/PerRun.h"
+#include "platform/base/Ref.h"
 #include "platform/base/Signal.h"
+#include "platform/tasks/Waits.h"
 
 namespace morvane {
 
@@ -29,9 +31,19 @@ public:
     // The outcome has been stored, with the counters of missions and achievements.
     static inline Signal<>& booked = PerRun<Signal<>>();
 
-    // Once its outcome is fixed, nothing pauses the battle, and the item and skill buttons do nothing.
-    static bool MayPause() { return !Over(); }
+    // The battle is decided once its outcome is stored, and already in the frame that reaches the moment
+    // of its win: what the player presses in that frame is handled before the step that stores the win
+    // runs in it, and must find the battle as that frame leaves it.
+    static bool Decided();
+
+    // Once the battle is decided, nothing pauses it. Once its outcome is fixed, the item and skill buttons
+    // do nothing; they are put away before the win's frame.
+    static bool MayPause() { return !Decided(); }
     static bool MayUseItems() { return !Over(); }
+
+    // The last moments before a win, which the step that then calls Win awaits. They are over when their
+    // time is up and no revive is on offer; from then on the battle counts as decided.
+    class LastMoments;
 
     // Endless play and online matches borrow a level's number, and leave its records alone.
     static bool KeepsLevelRecord();
@@ -42,6 +54,16 @@ public:
 
 private:
     static inline Booking& booking_ = PerRun<Booking>();
+    static inline Ref<LastMoments> winDue_;
+};
+
+class BattleEnd::LastMoments final : public Wait, public Tracked {
+public:
+    explicit LastMoments(float seconds) : seconds_(seconds) { winDue_ = this; }
+    bool Over() override { return seconds_.Over() && !AwaitingRevive(); }
+
+private:
+    Seconds seconds_;
 };
 
 }  // namespace morvane

@@ -72,7 +72,7 @@ void GamePlayEventListener::OnUpdate() {
 
 void GamePlayEventListener::OnApplicationPause(bool paused) {
     const bool over =
-        winPopup->Active() || losePopup->Active() || BattleEnd::Over() || ResultOnlineControl::Instance;
+        winPopup->Active() || losePopup->Active() || !BattleEnd::MayPause() || ResultOnlineControl::Instance;
     if (!paused || !Enabled() || over || IsTutorialLevel() || Constants::isSaveMe) return;
     // That popup has stopped time already, and would restart it behind the pause panel.
     if (UITextControl::instance->popupEnoughItem->Active()) return;

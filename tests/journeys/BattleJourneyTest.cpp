@@ -418,7 +418,7 @@ TEST_F(LastSeconds, AQuitBeforeTheWinStoresNoneAndAfterItTheWinStaysBookedOnce) 
     game.TapWhenReady("winResult/btnHome");
     game.Until("Menu");
 
-    // The pause wins the race up to the win's own frame, which has begun by the time a press lands.
+    // The pause lands up to the frame before the win's; from the win's own frame on, it is refused.
     int quitBefore = 0, quitAfter = 0, refused = 0;
     for (const int early : {150, 90, 60, 30, 20, 12, 6, 3, 2, 1, 0, -1, -30}) {
         SCOPED_TRACE(testing::Message() << "the pause pressed " << early << " frames before the win");
@@ -453,8 +453,81 @@ TEST_F(LastSeconds, AQuitBeforeTheWinStoresNoneAndAfterItTheWinStaysBookedOnce) 
         EXPECT_EQ(WinBooks::Now(), booked);
     }
     EXPECT_GT(quitBefore, 0);
-    EXPECT_GT(quitAfter, 0);
+    EXPECT_EQ(quitAfter, 0);
     EXPECT_GT(refused, 0);
+}
+
+// Each way of pausing, pressed in the frame before the win, in the win's own frame and after it. A press
+// in the win's frame is handled before the step that stores the win runs in it, and must still find the
+// battle decided.
+TEST_F(LastSeconds, APauseInTheWinsOwnFrameIsRefusedAsAfterIt) {
+    Load(2);
+    int winFrame = 0;  // counted from the load's
+    for (; !Constants::won; ++winFrame) game.Frame();
+    game.TapWhenReady("winResult/btnHome");
+    game.Until("Menu");
+
+    enum class Way { Button, BackKey, LostFocus };
+    struct Case {
+        Way way;
+        int frame;  // of the press, from the win's; losing focus comes after that frame
+        bool opens;
+    };
+    constexpr auto kCases = std::to_array<Case>({{Way::Button, -1, true},
+                                                 {Way::Button, 0, false},
+                                                 {Way::Button, 1, false},
+                                                 {Way::BackKey, -1, true},
+                                                 {Way::BackKey, 0, false},
+                                                 {Way::LostFocus, -1, true},
+                                                 {Way::LostFocus, 0, false}});
+    for (const auto& [way, frame, opens] : kCases) {
+        SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(way) << " in frame " << frame);
+        Settings::SetInt("lc", 1);  // level 2 not yet won
+        StoredProgress::SetLevelStar(1, 0);
+        const WinBooks before = WinBooks::Now();
+        Load(2);
+        Constants::AddScore(1234);
+        const int pressed = winFrame + frame;
+        const auto run = [this](int frames) {
+            for (int done = 0; done < frames; ++done) game.Frame();
+        };
+        switch (way) {
+            case Way::Button:
+                run(pressed - 2);  // a tap is pressed in one frame and lands in the next
+                game.Tap("btpause");
+                break;
+            case Way::BackKey:
+                run(pressed - 1);
+                game.Back();
+                break;
+            case Way::LostFocus:
+                run(pressed);
+                game.Background(1.0f);
+                break;
+        }
+
+        const bool paused = Driver::IsActive("pausePanel");
+        EXPECT_EQ(paused, opens);
+        EXPECT_EQ(Constants::won, !opens);
+        if (paused) {
+            game.Wait(3.0f);
+            EXPECT_FALSE(Constants::won);
+            game.TapWhenReady("pausePanel/quit");
+            game.TapWhenReady("quitPanel/yes");
+            game.Until("Menu");
+            EXPECT_EQ(WinBooks::Now(), before);
+        } else {
+            EXPECT_EQ(Time::Scale(), 1.0f);
+            AwaitPanel("winResult");
+            game.TapWhenReady("winResult/btnHome");
+            game.Until("Menu");
+            const WinBooks after = WinBooks::Now();
+            EXPECT_EQ(after.level, 2);
+            EXPECT_EQ(after.stars, 3);
+            EXPECT_EQ(after.best, 1234);
+            EXPECT_EQ(after.wins, before.wins + 1);
+        }
+    }
 }
 
 }  // namespace

@@ -79,9 +79,9 @@ void WaveSpawner::DeclareWin(float waitWin) {
 Task WaveSpawner::WaitWin(float waitWin) {
     co_await Seconds(waitWin);
     GamePlayEventListener::instance->RightCanvas->SetActive(false);
-    co_await Seconds(waitWin);
     // The craft may have fallen meanwhile: the win waits for the revive, and a loss stands.
-    co_await Until([] { return !BattleEnd::AwaitingRevive(); });
+    BattleEnd::LastMoments lastMoments(waitWin);
+    co_await lastMoments;
     BattleEnd::Win();
 }
 
