@@ -41,16 +41,12 @@ void SaveOnLeaving() {
     PlayerPrefController::SaveTimeUpgradePlane();
     PlayerPrefController::SaveMissionData();
     PlayerPrefController::SaveMissionToSettings();
-    const float now = DateTimeUtil::GetNistTimeInMilliseconds();
+    // A time service that answers with an error gives no instant, and the device's clock stands in, as it
+    // does for one out of reach: a quit stored as no moment at all would lose the time away.
+    const std::int64_t now = DateTimeUtil::InstantOrNow(DateTimeUtil::GetNistTimeInMilliseconds());
     const float stored = Settings::GetFloat(kQuitTimeKey);
-    // No instant at all (the time service refused) is still stored, so that the next start counts nothing.
-    if (now <= 0 || stored <= 0) {
-        Settings::SetFloat(kQuitTimeKey, now);
-        return;
-    }
     // A clock set back leaves the later time stored.
-    const std::int64_t kept =
-        TimeAway::Latest(DateTimeUtil::InstantOrNow(stored), DateTimeUtil::InstantOrNow(now));
+    const std::int64_t kept = stored > 0 ? TimeAway::Latest(DateTimeUtil::InstantOrNow(stored), now) : now;
     Settings::SetFloat(kQuitTimeKey, static_cast<float>(kept));
 }
 

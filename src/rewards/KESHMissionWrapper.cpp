@@ -1,5 +1,6 @@
 #include "rewards/KESHMissionWrapper.h"
 
+#include "core/KnownTime.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Settings.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr IndexedSetting kCounts{"gac"};
 constexpr IndexedSetting kClaims{"gic"};
 constexpr std::string_view kResetDayKey = "tmwrapp";
+
+// The day of the month, by the latest moment known, so that a clock set back starts no day of missions.
+int Today() {
+    return Clock::Local(KnownTime::Now()).day;
+}
 
 std::array<int*, 7> Counters() {
     using Missions = KESHMissionWrapper;
@@ -80,11 +86,11 @@ bool KESHMissionWrapper::isNoti() {
 }
 
 bool KESHMissionWrapper::isDayNew() {
-    return Settings::GetInt(kResetDayKey) != Clock::LocalNow().day;
+    return Settings::GetInt(kResetDayKey) != Today();
 }
 
 void KESHMissionWrapper::mmmDaySave() {
-    Settings::SetInt(kResetDayKey, Clock::LocalNow().day);
+    Settings::SetInt(kResetDayKey, Today());
 }
 
 void KESHMissionWrapper::mmmReset() {

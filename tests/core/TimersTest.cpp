@@ -127,6 +127,34 @@ TEST_F(TimersTest, ATimeServerThatAnswersWhatCannotBeNowLetsEveryDayTurn) {
     }
 }
 
+// An error status tells no more of the time than an unreadable reply does: the device's clock stands in
+// for it, at the quit as well as at the start, and a day away is a day.
+TEST_F(TimersTest, ATimeServiceThatAnswersAnErrorLosesNoDay) {
+    std::atomic<std::int64_t> present = 0;  // what the answering service says, in milliseconds
+    const LoopbackServer answering([&](const LoopbackServer::Request&) {
+        return Reply{.body = fmt::format(R"(<timestamp time="{}"/>)", present * 1000)};
+    });
+    const LoopbackServer failing(Reply{.status = 503});
+    for (const auto& [failingAt, atQuit, atStart] : {std::tuple{"the quit", &failing, &answering},
+                                                     {"the start", &answering, &failing},
+                                                     {"both", &failing, &failing}}) {
+        UseServices({{"time_url", atQuit->Url()}});
+        present = Clock::NowMilliseconds();
+        Play();
+        Constants::SetEnergy(50);
+        const int spins = Constants::GetCountSpin();
+        const std::int64_t quitting = Clock::NowMilliseconds();
+
+        UseServices({{"time_url", atStart->Url()}});
+        // It is asked once: at the quit, or a day later at the start.
+        if (atStart == &answering) present = quitting + std::chrono::milliseconds(24h).count();
+        Play(24h);
+        EXPECT_NEAR(Settings::GetFloat("quitTime"), quitting, kQuitTimeResolution) << failingAt;
+        EXPECT_EQ(Constants::GetCountSpin(), spins + 1) << failingAt;
+        EXPECT_EQ(Constants::GetEnergy(), 100) << failingAt;
+    }
+}
+
 // A clock a year ahead for one launch: once it is right again, the next real day turns as ever.
 TEST_F(TimersTest, AClockPutRightCountsFromThePresentAndTheNextDayTurns) {
     Play();

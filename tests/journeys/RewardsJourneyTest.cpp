@@ -126,6 +126,33 @@ TEST_F(RewardsJourneyTest, AClockSetBackAndForwardAgainCountsNoDayOnTheChestsOrT
     }
 }
 
+// A free chest and an unused market have no moment of their own to count from, so the clock set back a
+// day before the elite chest is opened and the market first seen, and forward a day and a minute after.
+TEST_F(RewardsJourneyTest, CountdownsBegunUnderAClockSetBackStillRunWhenItIsSetForwardAgain) {
+    const int reload = LoadJson::instance->boxData.boxList.at(TypeBox::RARE).timeReload;
+    ComeBackAfter(-kDay);
+    Press({"btnBox", "btnGetRare", "btnAccept"});
+    PartOf<BoxController>("boxPanel").ClickClose();
+    Press({"btnMarket"});
+    const std::vector<int> offers = MarketOffers();
+
+    ComeBackAfter(kDay + 60);
+    Press({"btnBox"});
+    EXPECT_FALSE(Driver::IsActive("btnGetRare/txtOpen"));
+    EXPECT_GT(Settings::GetInt("TimeRareActiving"), reload - 10 * 60);
+    PartOf<BoxController>("boxPanel").ClickClose();
+    Press({"btnMarket"});
+    EXPECT_EQ(MarketOffers(), offers);
+
+    // Real time still counts in full.
+    ComeBackAfter(reload);
+    Press({"btnBox"});
+    EXPECT_TRUE(Driver::IsActive("btnGetRare/txtOpen"));
+    PartOf<BoxController>("boxPanel").ClickClose();
+    Press({"btnMarket"});
+    EXPECT_NE(MarketOffers(), offers);
+}
+
 TEST_F(RewardsJourneyTest, APaidRefreshCannotBeRepeatedForNothingByReopening) {
     SetBalances(0, 10);
     Press({"btnMarket"});
@@ -167,6 +194,20 @@ TEST_F(RewardsJourneyTest, AClockSetBackAndForwardAgainOpensNoNewDayButTheNextRe
     ComeBackAfter(kDay);
     EXPECT_TRUE(ClaimBonus());
     EXPECT_EQ(Settings::GetString("lastLoginDay"), "2027/01/05");
+}
+
+// Two days away without a look at the panel, then a day back and forward again: no more cells than the
+// real days give.
+TEST_F(RewardsJourneyTest, AClockSetBackAfterDaysAwayGainsNoLoginCell) {
+    ASSERT_TRUE(ClaimBonus());
+    ComeBackAfter(2 * kDay);
+    ComeBackAfter(-kDay);
+    EXPECT_TRUE(ClaimBonus());
+    ComeBackAfter(kDay);
+    EXPECT_FALSE(ClaimBonus());
+    EXPECT_EQ(Settings::GetInt("lgd"), 1);
+    ComeBackAfter(kDay);
+    EXPECT_TRUE(ClaimBonus());
 }
 
 // A clock a year ahead for one launch locks the next day's cell no longer than that day.

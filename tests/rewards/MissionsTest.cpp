@@ -34,6 +34,20 @@ TEST_F(MissionsTest, AMissionPaysOnceADayAndOnlyWhenReached) {
     EXPECT_EQ(Settings::GetInt("gic3"), 0);
 }
 
+TEST_F(MissionsTest, AClockSetBackAndForwardAgainOpensNoNewDayOfMissions) {
+    OpenMenu();
+    Press({"btnDailyMission"});
+    Settings::SetInt("gic3", 1);
+    for (const int away : {-kDay, kDay}) {
+        ComeBackAfter(away);
+        Press({"btnDailyMission"});
+        EXPECT_EQ(Settings::GetInt("gic3"), 1) << away;
+    }
+    ComeBackAfter(kDay);
+    Press({"btnDailyMission"});
+    EXPECT_EQ(Settings::GetInt("gic3"), 0);
+}
+
 TEST_F(MissionsTest, AnAchievementIsClaimedTierByTier) {
     Settings::SetInt("accg7", 7);
     OpenMenu();

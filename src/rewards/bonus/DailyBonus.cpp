@@ -1,6 +1,7 @@
 #include "rewards/bonus/DailyBonus.h"
 
 #include "core/Constants.h"
+#include "core/KnownTime.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/StoredDate.h"
 #include "core/TimeAway.h"
@@ -29,7 +30,7 @@ void CatchUpWithTheCalendar() {
     day = std::clamp(Settings::GetInt(kDayKey), 0, DailyBonus::kDays - 1);
     claims = std::max(Settings::GetInt(kClaimsKey, kNoClaims), kNoClaims);
 
-    const CivilTime now = Clock::UtcNow();
+    const CivilTime now = CivilTime::FromMilliseconds(KnownTime::Now());
     const CivilTime date{now.year, now.month, now.day};
     const std::int64_t today = date.Milliseconds();
     const std::int64_t stored = ReadDate(kLastOpeningKey).value_or(date).Milliseconds();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Duration.h"
+#include "core/KnownTime.h"
 #include "core/TimeAway.h"
 #include "platform/base/Clock.h"
 #include "platform/storage/PlainText.h"
@@ -18,7 +19,7 @@ std::optional<std::int64_t> ClosingInstant(const StoredCountdown& keys) {
 
 std::int64_t SecondsAway(const StoredCountdown& keys) {
     if (const auto closing = ClosingInstant(keys))
-        return TimeAway::Elapsed(*closing, Clock::NowMilliseconds()) / 1000;
+        return TimeAway::Elapsed(*closing, KnownTime::Now()) / 1000;
     const auto sameDay =
         std::int64_t{Clock::LocalNow().SecondOfDay()} - Settings::GetInt(keys.secondOfDayKey);
     return sameDay < 0 ? sameDay + kSecondsPerDay : sameDay;
@@ -26,7 +27,7 @@ std::int64_t SecondsAway(const StoredCountdown& keys) {
 
 void StoreLeft(const StoredCountdown& keys, int secondsLeft) {
     Settings::SetInt(keys.leftKey, secondsLeft);
-    const std::int64_t now = Clock::NowMilliseconds();
+    const std::int64_t now = KnownTime::Now();
     const auto closing = ClosingInstant(keys);
     Settings::SetString(keys.instantKey, std::to_string(closing ? TimeAway::Latest(*closing, now) : now));
 }

@@ -12,8 +12,8 @@ struct StoredCountdown {
     int leftByDefault = 0;
 
     void Store(int secondsLeft) const;
-    // Takes the time away off the stored seconds, and returns what remains. The time away is counted as
-    // TimeAway says.
+    // Takes the time away off the stored seconds, and returns what remains. The time away is counted to
+    // KnownTime's present, as TimeAway says.
     int Resume() const;
     // Whether it has yet to run.
     bool IsUnused() const;
