@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Duration.h"
+#include "core/KnownTime.h"
 #include "core/PlayerPrefKeys.h"
 #include "core/StoredDate.h"
 #include "menus/MenuEventListener.h"
@@ -31,7 +32,8 @@ void VipController::OnCreate() {
 
 void VipController::OnStart() {
     if (Constants::GetVip() != 1) return;
-    const CivilTime now = Clock::UtcNow();
+    // By the latest moment known: a clock set back keeps VIP no longer.
+    const CivilTime now = CivilTime::FromMilliseconds(KnownTime::Now());
     const CivilTime start = StartOfVip(now);
     const std::int64_t elapsed = (now.Milliseconds() - start.Milliseconds()) / 1000;
     if (elapsed <= thirtyDays) timeVipCurrent = Saturate(thirtyDays - elapsed);

@@ -162,6 +162,33 @@ TEST_F(OfferJourneyTest, AnOfferThatRunsOutCannotBeBoughtAndTheOtherKeepsItsOwnT
     EXPECT_EQ(PopupOfferController::GetOfferActived(DARK1), OFFER_STATE::ACTIVED);
 }
 
+// A clock set back an hour. An offer left with ten minutes to run keeps those (to within the few minutes
+// that the quit time is kept to), and the clock right again counts the real time since; one left after it
+// had run out, with nothing looking at it since, stays over.
+TEST_F(OfferJourneyTest, AClockSetBackPutsNoOfferOnSaleAgain) {
+    constexpr float kQuitTimeSteps = 300;
+    ASSERT_TRUE(LoseWith(900000, 42));
+    game.Relaunch(Duration() - 600);
+    game.Until("Menu");
+    game.Relaunch(-3600);
+    game.Until("Menu");
+    OpenInMenu();
+    EXPECT_LT(Offers().restTime, 600 + kQuitTimeSteps);
+    game.Relaunch(3600 + 300);
+    game.Until("Menu");
+    OpenInMenu();
+    EXPECT_NEAR(Offers().restTime, 300, 20);
+
+    game.Relaunch();
+    game.Until("Menu");
+    game.Wait(900);
+    game.Relaunch(-3600);
+    game.Until("Menu");
+    game.Wait(0.5f);
+    EXPECT_EQ(PopupOfferController::GetOfferActived(DARK1), OFFER_STATE::ACTIVED);
+    EXPECT_FALSE(Driver::IsActive("btnLevelOffer"));
+}
+
 TEST_F(OfferJourneyTest, TheBuyButtonFollowsThePage) {
     ASSERT_TRUE(LoseWith(900000, 42));
     ASSERT_TRUE(LoseWith(900000, 46));

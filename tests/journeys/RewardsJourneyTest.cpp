@@ -1,4 +1,5 @@
 #include "platform/widgets/Text.h"
+#include "rewards/VipController.h"
 #include "rewards/bonus/DailyBonus.h"
 #include "rewards/bonus/DailyBonusItem.h"
 #include "rewards/cards/BoxController.h"
@@ -151,6 +152,34 @@ TEST_F(RewardsJourneyTest, CountdownsBegunUnderAClockSetBackStillRunWhenItIsSetF
     PartOf<BoxController>("boxPanel").ClickClose();
     Press({"btnMarket"});
     EXPECT_NE(MarketOffers(), offers);
+}
+
+// VIP from the first of January runs out at midnight on the eighth. Back an hour after it with the clock
+// set back a day, it has no more than the minutes that it had when the game was left; with the clock
+// right again it is over.
+TEST_F(RewardsJourneyTest, AClockSetBackKeepsVipNoLongerThanTheGameHasKnown) {
+    ComeBackAfter(3 * kDay, [] {
+        Constants::SetVip(1);
+        Settings::SetString("vipTimes", "2027/01/01");
+    });
+    EXPECT_NEAR(VipController::instance->timeVipCurrent, 5 * 60, 60);
+    ComeBackAfter(kHour - kDay);
+    EXPECT_EQ(Constants::GetVip(), 1);
+    EXPECT_LT(VipController::instance->timeVipCurrent, 10 * 60);
+    ComeBackAfter(kDay);
+    EXPECT_EQ(Constants::GetVip(), 0);
+}
+
+// Left just before midnight, and the clock set back to that morning: no morning cards. They come the next
+// morning, with the clock right.
+TEST_F(RewardsJourneyTest, AClockSetBackToTheMorningGivesNoMorningCards) {
+    const int cards = AllCards();
+    ComeBackAfter(-(15 * kHour + 55 * 60));
+    EXPECT_EQ(AllCards(), cards);
+    EXPECT_EQ(Constants::GetReceiveCard1(), 0);
+    ComeBackAfter(kDay);
+    EXPECT_EQ(AllCards(), cards + 10);
+    EXPECT_EQ(Constants::GetReceiveCard1(), 1);
 }
 
 TEST_F(RewardsJourneyTest, APaidRefreshCannotBeRepeatedForNothingByReopening) {

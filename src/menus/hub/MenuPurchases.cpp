@@ -1,6 +1,7 @@
 // What the menu hub sells and gives: craft unlocks, the energy refill and the timed card gifts.
 
 #include "core/Constants.h"
+#include "core/KnownTime.h"
 #include "core/Truncated.h"
 #include "core/tables/LoadJsonUpgrade.h"
 #include "menus/CardDrops.h"
@@ -167,10 +168,11 @@ void MenuEventListener::CheckStageEnergy(int price) {
 }
 
 void MenuEventListener::GiveCardGift() {
-    const auto* gift =
-        std::ranges::find_if(kCardGifts, [hour = Clock::LocalNow().hour](const CardGift& window) {
-            return hour >= window.firstHour && hour <= window.lastHour;
-        });
+    // By the latest moment known, so that a clock set back brings no earlier hour's gift.
+    const int hour = Clock::Local(KnownTime::Now()).hour;
+    const auto* gift = std::ranges::find_if(kCardGifts, [hour](const CardGift& window) {
+        return hour >= window.firstHour && hour <= window.lastHour;
+    });
     if (gift == kCardGifts.end() || gift->taken() != 0) return;
 
     const std::vector<int> eligible =

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Duration.h"
+#include "core/KnownTime.h"
 #include "menus/MenuEventListener.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -28,8 +29,13 @@ bool IsDue(const LevelOffer& offer, int level) {
            PopupOfferController::GetOfferActived(offer.id) == OFFER_STATE::NOT_ACTIVE;
 }
 
+// The local reading of the latest moment known, so that a clock set back puts no offer on sale again.
+CivilTime Present() {
+    return Clock::Local(KnownTime::Now());
+}
+
 std::int64_t SecondsLeft(int id) {
-    const CivilTime now = Clock::LocalNow();
+    const CivilTime now = Present();
     const int overnight = now.day == kBaseDays.Get(id) ? 0 : kSecondsPerDay;
     return std::int64_t{kSecondsLeft.Get(id)} + kBaseSeconds.Get(id) - now.SecondOfDay() - overnight;
 }
@@ -49,7 +55,7 @@ void PopupOfferController::SetOfferActived(int id, OFFER_STATE state) {
 }
 
 void PopupOfferController::Rebase(int id, float secondsLeft) {
-    const CivilTime now = Clock::LocalNow();
+    const CivilTime now = Present();
     kSecondsLeft.Set(id, static_cast<int>(secondsLeft));
     kBaseSeconds.Set(id, now.SecondOfDay());
     kBaseDays.Set(id, now.day);
