@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -319,8 +320,8 @@ std::string RecordPlays(DriverOptions options, int playsEach) {
 std::string MeasureRooms(DriverOptions options, int matchesEach) {
     options.dataFolder.clear();
     const auto kinds = static_cast<int>(kMeasuredMatches.size());
-    // A line "place gain seconds" a match. The kinds of a craft fly the same seeds, so that the expert meets
-    // the casual pilot's rivals.
+    // A line "battle-level place gain seconds" a match. The kinds of a craft fly the same seeds, so that the
+    // expert meets the casual pilot's rivals.
     const std::vector<std::string> parts =
         InProcessesOfTheirOwn(static_cast<int>(kRoomCraft.size()) * kinds, [&](int part) {
             const auto [craft, level] = kRoomCraft.at(part / kinds);
@@ -365,14 +366,13 @@ std::string MeasureRooms(DriverOptions options, int matchesEach) {
     }
     rows += "| all | |";
     for (int kind = 0; kind < kinds; ++kind) rows += TallyCells(kMeasuredMatches.at(kind), all[kind]);
-    return fmt::format(
-        "| craft | battle level | duels won | gain a duel | duels over within 30 s | a duel lasts | duels "
-        "won by the "
-        "expert | the expert's gain a duel | first of 4 | gain a room of 4 | a room of 4 lasts | first, "
-        "second, third of 10 | gain a room of 10 | a room of 10 lasts "
-        "|\n|---|---|---|---|---|---|---|---|---|---|"
-        "---|---|---|---|\n{}\n",
-        rows);
+    constexpr std::string_view kHeader =
+        "| craft | battle level | duels won | gain a duel | duels over within 30 s | a duel lasts "
+        "| duels won by the expert | the expert's gain a duel "
+        "| first of 4 | gain a room of 4 | a room of 4 lasts "
+        "| first, second, third of 10 | gain a room of 10 | a room of 10 lasts |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    return fmt::format("{}{}\n", kHeader, rows);
 }
 
 }  // namespace morvane
