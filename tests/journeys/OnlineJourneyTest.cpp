@@ -79,35 +79,50 @@ TEST_F(OnlineJourney, AFlownMatchLeavesTheCampaignAsItWas) {
     EXPECT_EQ(Constants::GetTotalHighScore(), 0);
 }
 
-// On each map of a map type, the casual pilot flies the starting craft as the rivals' plays were flown. The
-// three items of each kind that a new save has are used up after a flight or two, as for a player who buys
-// none.
-class StartingCraft : public OnlineTest, public testing::WithParamInterface<int> {};
+// On each map of a map type, the casual pilot flies a craft of the first tier as the rivals' plays were
+// flown, and its score is set beside those of the tier's plays there. The three items of each kind that a new
+// save has are used up after a flight or two, as for a player who buys none.
+class FirstTier : public OnlineTest, public testing::WithParamInterface<int> {
+protected:
+    struct Beaten {
+        int plays = 0;
+        int rivals = 0;
+    };
 
-TEST_P(StartingCraft, OutscoresTheBeginnersOfItsTierAndNotItsGoodPilots) {
-    OpenMenu();
-    Sortie{.craft = 1, .craftLevel = 1}.Equip(game);
-    int beaten = 0;
-    int rivals = 0;
-    for (int map = 1; map <= OnlineManager::kMaps; ++map) {
-        EnterMatchAgainstTheLeader(game, {.map = map, .mapType = GetParam()});
-        Pilot pilot(Skill::Casual(), map);
-        const int score = PlayMatch(game, pilot).score;
-        for (const DataPlayModel& play : Match().listDataPlay) {
-            if (play.mapid != map || play.maptype != GetParam() || play.levelPlay != Match().levelPlay)
-                continue;
-            ++rivals;
-            if (!play.listScore.empty() && score > play.listScore.back()) ++beaten;
+    Beaten FlyOnEveryMap(const Sortie& craft) {
+        craft.Equip(game);
+        Beaten beaten;
+        for (int map = 1; map <= OnlineManager::kMaps; ++map) {
+            EnterMatchAgainstTheLeader(game, {.map = map, .mapType = GetParam()});
+            Pilot pilot(Skill::Casual(), map);
+            const int score = PlayMatch(game, pilot).score;
+            for (const DataPlayModel& play : Match().listDataPlay) {
+                if (play.mapid != map || play.maptype != GetParam() || play.levelPlay != Match().levelPlay)
+                    continue;
+                ++beaten.rivals;
+                if (!play.listScore.empty() && score > play.listScore.back()) ++beaten.plays;
+            }
+            game.TapWhenReady("btnMenu");
+            game.Until("Menu");
         }
-        game.TapWhenReady("btnMenu");
-        game.Until("Menu");
+        return beaten;
     }
-    // Thirteen in twenty are beginners.
-    EXPECT_GE(beaten * 5, rivals * 3) << beaten << " of " << rivals;
-    EXPECT_LE(beaten * 3, rivals * 2) << beaten << " of " << rivals;
+};
+
+// The tier's players fly its craft from the weakest to the strongest, most of them its stronger ones: the
+// starting craft as it comes beats few of them, if any, and the craft at its last level many more, but not
+// all.
+TEST_P(FirstTier, TheStartingCraftBeatsFewOfItsPlayersAndAStrongerCraftMore) {
+    OpenMenu();
+    const Beaten weakest = FlyOnEveryMap({.craft = 1, .craftLevel = 1});
+    const Beaten stronger = FlyOnEveryMap({.craft = 1, .craftLevel = 8});
+    EXPECT_LE(weakest.plays * 4, weakest.rivals) << weakest.plays << " of " << weakest.rivals;
+    EXPECT_GE(stronger.plays, weakest.plays + (weakest.rivals / 4))
+        << stronger.plays << " of " << stronger.rivals;
+    EXPECT_LT(stronger.plays, stronger.rivals);
 }
 
-INSTANTIATE_TEST_SUITE_P(MapTypes, StartingCraft, testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(MapTypes, FirstTier, testing::Values(0, 1),
                          [](const auto& type) { return type.param == 0 ? "OldFormat" : "NewFormat"; });
 
 TEST_F(OnlineJourney, TheOwnScoreIsOnEveryTabAndARankIsRewardedOnceAWeek) {

@@ -1,4 +1,7 @@
+#include <deque>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "online/lobby/MainOnlineControl.h"
 #include "services/FIRhelper.h"
@@ -135,6 +138,41 @@ TEST_F(MatchModel, ShipsEnoughNamesAndPlaysForEveryMatch) {
     // Else the largest room takes rivals from the neighbouring tiers, whose scores are another matter.
     EXPECT_THAT(playsAt, Each(testing::Pair(testing::_,
                                             testing::Ge(std::ranges::max(MainOnlineControl::kRoomSizes)))));
+}
+
+// The shipped plays are flights by a tier's players: none a copy of another, few over in half a minute, and a
+// wait room of any tier shows craft, levels and ranks of many sorts, not the same one or two.
+TEST_F(MatchModel, ShipsPlaysThatDifferAndLastAsPlayersFlights) {
+    constexpr std::size_t kQuickEnd = 30;  // a score a second
+    Match().loadUser();
+    const std::vector<DataPlayModel>& pool = Match().listDataPlay;
+    std::set<std::deque<int>> series;
+    int copies = 0;
+    struct Venue {
+        int plays = 0;
+        int quick = 0;
+        std::set<std::tuple<int, int, int>> craft;
+    };
+    std::map<std::tuple<int, int, int>, Venue> venues;
+    int quick = 0;
+    for (const DataPlayModel& play : pool) {
+        if (!series.insert(play.listScore).second) ++copies;
+        Venue& venue = venues[{play.mapid, play.maptype, play.levelPlay}];
+        ++venue.plays;
+        venue.craft.insert({play.idxPlane, play.levelPlane, play.rankPlane});
+        if (play.listScore.size() <= kQuickEnd) {
+            ++venue.quick;
+            ++quick;
+        }
+    }
+    EXPECT_EQ(copies, 0) << "plays whose scores are another's";
+    EXPECT_LE(quick * 20, std::ssize(pool)) << quick << " of " << pool.size() << " are over within 30 s";
+    for (const auto& [where, venue] : venues) {
+        const auto [map, mapType, level] = where;
+        const std::string name = fmt::format("map {}, type {}, level {}", map, mapType, level);
+        EXPECT_LE(venue.quick * 20, venue.plays * 3) << name << ": " << venue.quick << " of " << venue.plays;
+        EXPECT_GE(venue.craft.size(), 4U) << name;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -31,31 +33,32 @@ namespace morvane {
 namespace {
 
 constexpr float kLongestMatch = 600.0f;
+// A match bets one gold, so that the result's gold is what it gains in bets.
+constexpr int kBet = 1;
 
 struct Rival {
-    bool flies = true;
     float skill = 0;  // for Skill::Between
-    float craft = 0;  // from 0, the weakest of the tier, to 1
-    int flights = 1;  // the best of so many is kept
+    float craft = 0;  // from 0, the weakest craft of the tier, to 1, its strongest
 };
 
-// A tier is wide: on the new format's map its weakest craft falls within a minute or so, while its strongest
-// kills all that a match sends, and a good pilot in it scores hardly more than a casual one. So a tier's
-// rivals leave empty the middle, where whoever is matched to the tier scores: beginners who bet and let their
-// weakest craft of the tier fire where it stands, whom a casual pilot beats in any craft of the tier, and
-// good pilots in its strongest, each the best of many flights, whom a casual pilot in that craft beats now
-// and then and in any other hardly ever. With thirteen beginners in twenty, it comes first of 4 about one
-// time in four and among the first three of 10 about three times in ten, in the strongest craft of a tier
-// somewhat more often (docs/balance.md).
-constexpr float kBeginners = 0.65f;
-constexpr float kGoodSkill = 1.0f;
-constexpr int kFlightsOfTheGood = 16;
-constexpr float kCraftScatter = 0.08f;
+// A tier's rivals are its players, each flying once. Their pilots range evenly from beginners, who steer
+// slowly and late, through the casual pilot, the median player, to the expert. Their craft, levels and ranks
+// are the tier's, spread over it but leaning towards its stronger craft, where players stay longest: they buy
+// the strongest craft that they can afford, and a craft's last levels cost the most. How well a rival flies
+// owes nothing to its craft, and both are spread evenly, so that any twenty of a tier hold every sort of
+// player that it has.
+constexpr float kBeginner = -1.0f;
+constexpr float kMedianPlayer = 0.0f;
+constexpr float kGoldenShare = 0.618034f;
+constexpr float kCraftLean = 0.3f;
 
 Rival RivalOf(int play, int plays) {
     const float place = (static_cast<float>(play) + 0.5f) / static_cast<float>(plays);
-    if (place < kBeginners) return {.flies = false};
-    return {.skill = kGoodSkill, .craft = 1, .flights = kFlightsOfTheGood};
+    const float skill = place < 0.5f ? std::lerp(kBeginner, kMedianPlayer, 2.0f * place)
+                                     : std::lerp(kMedianPlayer, 1.0f, 2.0f * place - 1.0f);
+    float whole = 0;
+    const float craft = std::modf((static_cast<float>(play) + 0.5f) * kGoldenShare, &whole);
+    return {.skill = skill, .craft = std::pow(craft, kCraftLean)};
 }
 
 struct Venue {
@@ -64,7 +67,7 @@ struct Venue {
     int tier;
 };
 
-// The starting craft as it comes, and the craft of the two-player table in docs/balance.md.
+// The starting craft as it comes, and the craft of the tables in docs/balance.md.
 constexpr std::array<std::pair<int, int>, 13> kRoomCraft{{{1, 1},
                                                           {1, 2},
                                                           {1, 5},
@@ -90,8 +93,7 @@ void FlyToResult(Driver& driver, Pilot& pilot, const std::function<void()>& each
     pilot.LetGo(driver);
 }
 
-// A craft whose attack lies in the tier: for a beginner the weakest, as it comes, which even a player who has
-// used up its items outscores; for another pilot one near its standing, at a rank to suit.
+// A craft whose attack lies in the tier, at a rank to suit it.
 Sortie CraftOfTier(int tier, const Rival& rival, RandomStream& random) {
     std::vector<Sortie> fitting;
     for (int craft = 1; craft <= Constants::kPlaneCount; ++craft) {
@@ -105,10 +107,7 @@ Sortie CraftOfTier(int tier, const Rival& rival, RandomStream& random) {
     if (fitting.empty()) throw StepFailure(fmt::format("no craft reaches tier {}", tier + 1));
     std::ranges::stable_sort(
         fitting, {}, [](const Sortie& each) { return Shopping::Strength(each.craft, *each.craftLevel); });
-    if (!rival.flies)
-        return {.craft = fitting.front().craft, .craftLevel = fitting.front().craftLevel, .rank = 0};
-    const float place = std::clamp(rival.craft + random.Range(-kCraftScatter, kCraftScatter), 0.0f, 1.0f);
-    Sortie sortie = fitting[std::lround(place * static_cast<float>(fitting.size() - 1))];
+    Sortie sortie = fitting[std::lround(rival.craft * static_cast<float>(fitting.size() - 1))];
     sortie.rank = random.Range(0, std::min(tier / 2 + 1, Constants::kMaxRank) + 1);
     return sortie;
 }
@@ -126,7 +125,7 @@ DataPlayModel RecordPlay(const DriverOptions& options, Venue venue, Rival rival)
     const OnlineManager& match = OnlineManager::getInstance();
 
     DataPlayModel play;
-    Pilot pilot(rival.flies ? Skill::Between(rival.skill) : Skill::Idle(), options.seed);
+    Pilot pilot(Skill::Between(rival.skill), options.seed);
     FlyToResult(driver, pilot, [&] {
         if (match.dataplay.listScore.size() > play.listScore.size()) play = match.dataplay;
     });
@@ -186,12 +185,64 @@ std::vector<std::string> InProcessesOfTheirOwn(int parts, const std::function<st
     return made;
 }
 
+struct MeasuredMatch {
+    int players;
+    Skill skill;
+    bool expert;
+};
+
+// Duels flown by both pilots, and rooms of 4 and 10 by the casual one.
+constexpr std::array kMeasuredMatches{
+    MeasuredMatch{2, Skill::Casual(), false}, MeasuredMatch{2, Skill::Expert(), true},
+    MeasuredMatch{4, Skill::Casual(), false}, MeasuredMatch{10, Skill::Casual(), false}};
+constexpr int kQuickMatch = 30;  // seconds
+
+struct MatchTally {
+    int level = 0;
+    std::array<int, 10> places{};
+    int gain = 0;  // in bets
+    std::vector<int> seconds;
+
+    void Add(const MatchTally& other) {
+        for (std::size_t place = 0; place < places.size(); ++place) places[place] += other.places[place];
+        gain += other.gain;
+        seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
+    }
+    std::string Share(int place) const {
+        return fmt::format("{:.0f}%", 100.0 * places.at(place) / static_cast<double>(seconds.size()));
+    }
+    std::string MeanGain() const {
+        return fmt::format("{:+.2f}", gain / static_cast<double>(seconds.size()));
+    }
+    std::string Length() const {
+        std::vector<int> sorted = seconds;
+        std::ranges::sort(sorted);
+        return fmt::format("{} s", sorted.at(sorted.size() / 2));
+    }
+    std::string Quick() const {
+        const auto quick = std::ranges::count_if(seconds, [](int each) { return each <= kQuickMatch; });
+        return fmt::format("{:.0f}%",
+                           100.0 * static_cast<double>(quick) / static_cast<double>(seconds.size()));
+    }
+};
+
+std::string TallyCells(const MeasuredMatch& kind, const MatchTally& tally) {
+    if (kind.players == 2 && kind.expert) return fmt::format(" {} | {} |", tally.Share(0), tally.MeanGain());
+    if (kind.players == 2)
+        return fmt::format(" {} | {} | {} | {} |", tally.Share(0), tally.MeanGain(), tally.Quick(),
+                           tally.Length());
+    if (kind.players == 4)
+        return fmt::format(" {} | {} | {} |", tally.Share(0), tally.MeanGain(), tally.Length());
+    return fmt::format(" {}, {}, {} | {} | {} |", tally.Share(0), tally.Share(1), tally.Share(2),
+                       tally.MeanGain(), tally.Length());
+}
+
 }  // namespace
 
 void EnterMatch(Driver& driver, const Sortie& sortie, int players, std::optional<MatchVenue> venue) {
     sortie.Equip(driver);
     OnlineManager& match = OnlineManager::getInstance();
-    match.initNewMatch(players, 0);
+    match.initNewMatch(players, kBet);
     if (venue) {
         match.mapId = venue->map;
         match.maptype = venue->mapType;
@@ -214,19 +265,21 @@ void EnterMatchAgainstTheLeader(Driver& driver, MatchVenue venue) {
 
 std::string MatchReport::ToJson() const {
     return fmt::format(
-        R"({{"place":{},"level":{},"map_type":{},"score":{},"best_rival":{},"seconds":{:.1f}}})", place,
-        level, mapType, score, bestRival, seconds);
+        R"({{"place":{},"gain":{},"level":{},"map_type":{},"score":{},"best_rival":{},"seconds":{:.1f}}})",
+        place, gain, level, mapType, score, bestRival, seconds);
 }
 
 MatchReport PlayMatch(Driver& driver, Pilot& pilot) {
-    const double began = Time::UnscaledNow();
+    const OnlineManager& match = OnlineManager::getInstance();
+    const float clock = match.timePlay;
     FlyToResult(driver, pilot, [] {});
 
-    const OnlineManager& match = OnlineManager::getInstance();
-    MatchReport report{.level = match.levelPlay,
-                       .mapType = match.maptype,
-                       .score = match.me->score,
-                       .seconds = Time::UnscaledNow() - began};
+    MatchReport report{
+        .gain = match.beted > 0 ? (std::max(match.me->goldRe, 0) - match.beted) / match.beted : 0,
+        .level = match.levelPlay,
+        .mapType = match.maptype,
+        .score = match.me->score,
+        .seconds = clock - match.timePlay};
     for (int place = 1; const auto& player : match.listplayers) {
         if (match.me == player.get()) {
             report.place = place;
@@ -244,27 +297,19 @@ std::string RecordPlays(DriverOptions options, int playsEach) {
     options.dataFolder.clear();
 
     const auto tiers = static_cast<int>(OnlineManager::kTierLevels.size());
-    int flightsEach = 0;  // of a tier of a map
-    for (int play = 0; play < playsEach; ++play) flightsEach += RivalOf(play, playsEach).flights;
     const std::vector<std::string> venues =
         InProcessesOfTheirOwn(OnlineManager::kMaps * OnlineManager::kMapTypes, [&](int venue) {
-            DriverOptions flight = options;
-            flight.seed += static_cast<std::uint64_t>(venue) * tiers * flightsEach;
             int name = venue * tiers * playsEach;
             std::vector<std::string> members;
             for (int tier = 0; tier < tiers; ++tier) {
                 for (int play = 0; play < playsEach; ++play) {
-                    const Rival rival = RivalOf(play, playsEach);
-                    std::optional<DataPlayModel> best;
-                    for (int each = 0; each < rival.flights; ++each, ++flight.seed) {
-                        DataPlayModel record = RecordPlay(
-                            flight,
-                            {1 + venue / OnlineManager::kMapTypes, venue % OnlineManager::kMapTypes, tier},
-                            rival);
-                        if (!best || record.listScore.back() > best->listScore.back())
-                            best = std::move(record);
-                    }
-                    members.push_back(fmt::format(R"("d{}":{})", ++name, Json::Write(*best)));
+                    DriverOptions flight = options;
+                    flight.seed += static_cast<std::uint64_t>(name);
+                    const DataPlayModel record = RecordPlay(
+                        flight,
+                        {1 + venue / OnlineManager::kMapTypes, venue % OnlineManager::kMapTypes, tier},
+                        RivalOf(play, playsEach));
+                    members.push_back(fmt::format(R"("d{}":{})", ++name, Json::Write(record)));
                 }
             }
             return fmt::format("{}", fmt::join(members, ",\n"));
@@ -274,35 +319,60 @@ std::string RecordPlays(DriverOptions options, int playsEach) {
 
 std::string MeasureRooms(DriverOptions options, int matchesEach) {
     options.dataFolder.clear();
-    constexpr int kRooms = 2;
-    const std::vector<std::string> rows =
-        InProcessesOfTheirOwn(static_cast<int>(kRoomCraft.size()), [&](int row) {
-            const auto [craft, level] = kRoomCraft.at(row);
+    const auto kinds = static_cast<int>(kMeasuredMatches.size());
+    // A line "battle-level place gain seconds" a match. The kinds of a craft fly the same seeds, so that the
+    // expert meets the casual pilot's rivals.
+    const std::vector<std::string> parts =
+        InProcessesOfTheirOwn(static_cast<int>(kRoomCraft.size()) * kinds, [&](int part) {
+            const auto [craft, level] = kRoomCraft.at(part / kinds);
+            const MeasuredMatch& kind = kMeasuredMatches.at(part % kinds);
             DriverOptions room = options;
-            room.seed += static_cast<std::uint64_t>(row) * kRooms * OnlineManager::kMapTypes * matchesEach;
-            int battleLevel = 0;
-            std::string cells;
-            for (const auto& [players, paid] : {std::pair(4, 1), std::pair(10, 3)}) {
-                for (int mapType = 0; mapType < OnlineManager::kMapTypes; ++mapType) {
-                    int won = 0;
-                    for (int count = 0; count < matchesEach; ++count, ++room.seed) {
-                        Driver driver(room);
-                        const MatchVenue venue{.map = 1 + count % OnlineManager::kMaps, .mapType = mapType};
-                        EnterMatch(driver, {.craft = craft, .craftLevel = level}, players, venue);
-                        Pilot pilot(Skill::Casual(), room.seed);
-                        const MatchReport report = PlayMatch(driver, pilot);
-                        battleLevel = report.level;
-                        if (report.place <= paid) ++won;
-                    }
-                    cells += fmt::format(" {:.0f}% |", 100.0 * won / matchesEach);
-                }
+            room.seed += static_cast<std::uint64_t>(part / kinds) * matchesEach;
+            std::string lines;
+            for (int count = 0; count < matchesEach; ++count, ++room.seed) {
+                Driver driver(room);
+                const MatchVenue venue{.map = 1 + count % OnlineManager::kMaps,
+                                       .mapType = count / OnlineManager::kMaps % OnlineManager::kMapTypes};
+                EnterMatch(driver, {.craft = craft, .craftLevel = level}, kind.players, venue);
+                Pilot pilot(kind.skill, room.seed);
+                const MatchReport report = PlayMatch(driver, pilot);
+                lines +=
+                    fmt::format("{} {} {} {:.0f}\n", report.level, report.place, report.gain, report.seconds);
             }
-            return fmt::format("| {}.{} | {} |{}\n", craft, level, battleLevel, cells);
+            return lines;
         });
-    return fmt::format(
-        "| craft | battle level | first of 4, old format | first of 4, new format | first three of 10, old "
-        "format | first three of 10, new format |\n|---|---|---|---|---|---|\n{}",
-        fmt::join(rows, ""));
+
+    std::vector<MatchTally> tallies(parts.size());
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        std::istringstream lines(parts[part]);
+        MatchTally& tally = tallies[part];
+        for (int place = 0, gain = 0, seconds = 0; lines >> tally.level >> place >> gain >> seconds;) {
+            ++tally.places.at(place - 1);
+            tally.gain += gain;
+            tally.seconds.push_back(seconds);
+        }
+    }
+    std::string rows;
+    std::vector<MatchTally> all(kMeasuredMatches.size());
+    for (std::size_t row = 0; row < kRoomCraft.size(); ++row) {
+        const auto [craft, level] = kRoomCraft.at(row);
+        rows += fmt::format("| {}.{} | {} |", craft, level, tallies[row * kinds].level);
+        for (int kind = 0; kind < kinds; ++kind) {
+            const MatchTally& tally = tallies[(row * kinds) + kind];
+            rows += TallyCells(kMeasuredMatches.at(kind), tally);
+            all[kind].Add(tally);
+        }
+        rows += "\n";
+    }
+    rows += "| all | |";
+    for (int kind = 0; kind < kinds; ++kind) rows += TallyCells(kMeasuredMatches.at(kind), all[kind]);
+    constexpr std::string_view kHeader =
+        "| craft | battle level | duels won | gain a duel | duels over within 30 s | a duel lasts "
+        "| duels won by the expert | the expert's gain a duel "
+        "| first of 4 | gain a room of 4 | a room of 4 lasts "
+        "| first, second, third of 10 | gain a room of 10 | a room of 10 lasts |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    return fmt::format("{}{}\n", kHeader, rows);
 }
 
 }  // namespace morvane

@@ -24,11 +24,12 @@ void EnterMatchAgainstTheLeader(Driver& driver, MatchVenue venue);
 
 struct MatchReport {
     int place = 0;  // from 1
+    int gain = 0;   // in bets
     int level = 0;
     int mapType = 0;
     int score = 0;
     int bestRival = 0;
-    double seconds = 0.0;
+    double seconds = 0.0;  // on the match's clock
 
     std::string ToJson() const;
 };
@@ -36,14 +37,15 @@ struct MatchReport {
 // Plays the match that is loaded until its result shows.
 MatchReport PlayMatch(Driver& driver, Pilot& pilot);
 
-// Flies so many matches for every map, map type and tier, by beginners in the tier's weakest craft and good
-// pilots in its strongest, and gives their records as the text of Json/Online/dataplay. Each map and map type
-// is flown in a process of its own.
+// Flies so many plays for every map, map type and tier, one flight each by pilots from beginners to the
+// expert in the tier's craft, and gives their records as the text of Json/Online/dataplay. Each map and map
+// type is flown in a process of its own.
 std::string RecordPlays(DriverOptions options, int playsEach);
 
-// Flies the casual pilot in so many rooms of 4 and of 10 on each map type, for the starting craft and the
-// craft of the two-player table, and gives how often it came first of 4 and in the paid places of 10, as the
-// Markdown table of docs/balance.md. Each craft is flown in a process of its own.
+// Flies so many duels with the casual pilot and the expert, and rooms of 4 and 10 with the casual pilot, for
+// the starting craft and the craft of the tables of docs/balance.md, over the maps and map types, and gives
+// how often each came first, what it gained a match in bets and how long the matches lasted, as Markdown.
+// Each craft and kind of match is flown in a process of its own.
 std::string MeasureRooms(DriverOptions options, int matchesEach);
 
 }  // namespace morvane

@@ -135,8 +135,10 @@ void AddRecord(CLI::App& app, const DriverOptions& options) {
 void AddRooms(CLI::App& app, const DriverOptions& options) {
     auto matches = std::make_shared<int>(100);
     CLI::App* command = app.add_subcommand(
-        "rooms", "Measure how often the casual pilot wins rooms of 4 and 10 with various craft, as Markdown");
-    command->add_option("--matches", *matches, "For each craft, room and map type")
+        "rooms",
+        "Measure duels and rooms of 4 and 10 with various craft: places, gains and lengths, as Markdown");
+    command
+        ->add_option("--matches", *matches, "For each craft and kind of match, over all maps and map types")
         ->check(CLI::PositiveNumber);
     command->callback([matches, &options] { std::cout << MeasureRooms(options, *matches); });
 }
