@@ -10,6 +10,7 @@ Signal<int>& CoreSignals::scoreChanged = PerRun<Signal<int>>();
 Signal<int>& CoreSignals::hitChanged = PerRun<Signal<int>>();
 Signal<int>& CoreSignals::energyCountdown = PerRun<Signal<int>>();
 Signal<>& CoreSignals::energyRegenerated = PerRun<Signal<>>();
+Signal<>& CoreSignals::dayBegan = PerRun<Signal<>>();
 Signal<>& CoreSignals::progressRestored = PerRun<Signal<>>();
 Signal<std::string_view, std::string_view, Callback<>>& CoreSignals::questionAsked =
     PerRun<Signal<std::string_view, std::string_view, Callback<>>>();

@@ -22,6 +22,9 @@ struct CoreSignals {
     // A point of energy has come back: the menu and the level map refresh their headers.
     static Signal<>& energyRegenerated;
 
+    // A calendar day has begun and had its reset: the menu shows the day's free spin.
+    static Signal<>& dayBegan;
+
     // A cloud record has replaced the progress: the menu refreshes its craft, then its header.
     static Signal<>& progressRestored;
     // The cloud save wants the message dialog: a title and a text with Yes (and its action) and No, or with

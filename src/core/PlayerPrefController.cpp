@@ -5,10 +5,13 @@
 #include "core/Constants.h"
 #include "core/CoreSignals.h"
 #include "core/DateTimeUtil.h"
+#include "core/KnownTime.h"
 #include "core/PlayerPrefKeys.h"
+#include "core/StoredDate.h"
 #include "core/TimeAway.h"
 #include "core/UpgradeWait.h"
 #include "core/tables/NearestRow.h"
+#include "platform/base/PerRun.h"
 #include "platform/outside/Outside.h"
 #include "platform/scene/Persistent.h"
 #include "platform/scene/Scenes.h"
@@ -18,6 +21,7 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view kQuitTimeKey = PlayerPrefKeys::quitTime;
+constexpr std::string_view kResetDayKey = PlayerPrefKeys::dailyResetDay;
 constexpr int kReminderRelief = 2;  // taken off the required-item reminder's count each day
 constexpr int kSpinsPerDay = 1;
 constexpr std::int64_t kMillisecondsPerPoint = std::int64_t{Constants::ENERGY_REGEN_INTERVAL} * 1000;
@@ -37,13 +41,58 @@ void ForEachDailyCounter(Visitor visit) {
     visit(PlayerPrefKeys::achievementRewardGetToday, Constants::achievementRewardGetToday);
 }
 
+// The time service's last answer, and when it came by the clock that runs on in the background, so that
+// each frame knows the present by the service without asking it again.
+struct Answer {
+    std::int64_t instant = 0;
+    double at = 0.0;
+};
+auto& lastAnswer = PerRun<Answer>();
+// The day of the last daily reset, once the start has found it.
+auto& dayOfPlay = PerRun<std::optional<CivilTime>>();
+
+float AskTheTime() {
+    const float answer = DateTimeUtil::GetNistTimeInMilliseconds();
+    lastAnswer = {DateTimeUtil::InstantOrNow(answer), Clock::SinceStart()};
+    return answer;
+}
+
+std::int64_t PresentByTheService() {
+    return lastAnswer.instant + std::llround((Clock::SinceStart() - lastAnswer.at) * 1000.0);
+}
+
+CivilTime DateOf(std::int64_t instant) {
+    const CivilTime local = Clock::Local(instant);
+    return {local.year, local.month, local.day};
+}
+
+void ResetTheDay() {
+    Constants::SetShowEnoughItem(SaturatingAdd(Constants::GetShowEnoughItem(), -kReminderRelief));
+    Constants::SetReceiveCard1(0);
+    Constants::SetReceiveCard2(0);
+    Constants::SetWatchEnergy(0);
+    Constants::SetWatchGold(0);
+    Constants::SetWatchCrystal(0);
+    Constants::AddCountSpin(kSpinsPerDay);
+    CoreSignals::dayBegan.Emit();
+}
+
+// Today has its reset if it is a later day than that of the last one. The later of the two is stored, so
+// that a clock set back opens no day, and setting it forward again none that has had its reset.
+void BeginDay(const CivilTime& today, const CivilTime& last) {
+    const bool later = today.DayNumber() > last.DayNumber();
+    if (later) ResetTheDay();
+    dayOfPlay = later ? today : last;
+    WriteDate(kResetDayKey, *dayOfPlay);
+}
+
 void SaveOnLeaving() {
     PlayerPrefController::SaveTimeUpgradePlane();
     PlayerPrefController::SaveMissionData();
     PlayerPrefController::SaveMissionToSettings();
     // A time service that answers with an error gives no instant, and the device's clock stands in, as it
     // does for one out of reach: a quit stored as no moment at all would lose the time away.
-    const std::int64_t now = DateTimeUtil::InstantOrNow(DateTimeUtil::GetNistTimeInMilliseconds());
+    const std::int64_t now = DateTimeUtil::InstantOrNow(AskTheTime());
     const float stored = Settings::GetFloat(kQuitTimeKey);
     // A clock set back leaves the later time stored.
     const std::int64_t kept = stored > 0 ? TimeAway::Latest(DateTimeUtil::InstantOrNow(stored), now) : now;
@@ -72,20 +121,24 @@ PlayerPrefController& PlayerPrefController::Instance() {
 }
 
 void PlayerPrefController::CheckResetReward() {
-    if (Settings::GetFloat(kQuitTimeKey) <= 0) return;
-    const float now = DateTimeUtil::GetNistTimeInMilliseconds();
-    const float quitTime = QuitTimeSince(now);
-    if (DateTimeUtil::NistTimeToDatetime(now).DayNumber() <=
-        DateTimeUtil::NistTimeToDatetime(quitTime).DayNumber()) {
-        return;
+    const float left = Settings::GetFloat(kQuitTimeKey);
+    const float now = AskTheTime();
+    const CivilTime today = DateOf(DateTimeUtil::InstantOrNow(now));
+    // A clock put right since the game was left has left the days that it stored ahead. The present takes the
+    // quit time's place, and today the last reset's, so that the next real day turns as ever.
+    if (left > 0 && TimeAway::IsPutRight(DateTimeUtil::InstantOrNow(left), DateTimeUtil::InstantOrNow(now))) {
+        QuitTimeSince(now);
+        return BeginDay(today, today);
     }
-    Constants::SetShowEnoughItem(SaturatingAdd(Constants::GetShowEnoughItem(), -kReminderRelief));
-    Constants::SetReceiveCard1(0);
-    Constants::SetReceiveCard2(0);
-    Constants::SetWatchEnergy(0);
-    Constants::SetWatchGold(0);
-    Constants::SetWatchCrystal(0);
-    Constants::AddCountSpin(kSpinsPerDay);
+    // A save from before the day was stored knows the day on which the game was left; a new one has had
+    // nothing to reset.
+    const CivilTime last =
+        ReadDate(kResetDayKey).value_or(left > 0 ? DateOf(DateTimeUtil::InstantOrNow(left)) : today);
+    BeginDay(today, CivilTime::FromMilliseconds(TimeAway::Since(last.Milliseconds(), today.Milliseconds())));
+}
+
+CivilTime PlayerPrefController::Today() {
+    return ReadDate(kResetDayKey).value_or(DateOf(KnownTime::Now()));
 }
 
 void PlayerPrefController::CheckRegenEnergy() {
@@ -159,6 +212,11 @@ void PlayerPrefController::OnStart() {
 }
 
 void PlayerPrefController::OnUpdate() {
+    // A day that begins while the game runs, or waits in the background, has its reset then.
+    if (dayOfPlay) {
+        if (const CivilTime today = DateOf(PresentByTheService()); today.DayNumber() > dayOfPlay->DayNumber())
+            BeginDay(today, *dayOfPlay);
+    }
     if (Constants::GetEnergy() >= Constants::MAX_ENERGY_REGEN) return;
     const double now = Clock::SinceStart();
     const double waited = now - lastInterval;

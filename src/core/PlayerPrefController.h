@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Clock.h"
 #include "platform/scene/Component.h"
 
 namespace morvane {
@@ -11,8 +12,11 @@ public:
     // Makes it if there is none yet.
     static PlayerPrefController& Instance();
 
-    // Once the calendar has moved on since the game was last left.
+    // Once the calendar has moved on since the last daily reset; the game's frames see to the days that
+    // begin while it runs.
     static void CheckResetReward();
+    // The day that the game is on: that of its last daily reset, by the time service. It never runs back.
+    static CivilTime Today();
     // Pays the energy regained while the game was closed.
     static void CheckRegenEnergy();
 

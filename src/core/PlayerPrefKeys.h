@@ -7,8 +7,8 @@
 #include <string_view>
 
 // The settings keys of the login bonus, today's missions and their counters, the time the game was left,
-// VIP and the share timer. Each is spelt here alone. They are a stored format: changing one loses what
-// every save holds under it.
+// the day of the last daily reset, VIP and the share timer. Each is spelt here alone. They are a stored
+// format: changing one loses what every save holds under it.
 namespace morvane::PlayerPrefKeys {
 
 inline constexpr std::string_view loginDayInRow = "loginDayInRow";
@@ -31,6 +31,7 @@ inline constexpr std::string_view onlineGiftOpenedToday = "onlineGiftOpenedToday
 inline constexpr std::string_view isDropEngineToZeroToday = "isDropEngineToZeroToday";
 inline constexpr std::string_view achievementRewardGetToday = "achievementRewardGetToday";
 inline constexpr std::string_view quitTime = "quitTime";
+inline constexpr std::string_view dailyResetDay = "dailyResetDay";
 inline constexpr std::string_view vipTimes = "vipTimes";
 inline constexpr std::string_view timeShareFb = "TimeFb";
 

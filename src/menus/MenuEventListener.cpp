@@ -102,6 +102,7 @@ void MenuEventListener::BindButtons() {
 void MenuEventListener::ListenToServices() {
     CoreSignals::energyCountdown.Connect(this, &MenuEventListener::UpdateTxtCounter);
     CoreSignals::energyRegenerated.Connect(this, &MenuEventListener::UpdateText);
+    CoreSignals::dayBegan.Connect(this, &MenuEventListener::UpdateTextSpin);
     CoreSignals::progressRestored.Connect(this, [this] {
         LoadBoosterLevels();
         CheckActive();

@@ -1,7 +1,6 @@
 #include "rewards/KESHMissionWrapper.h"
 
-#include "core/KnownTime.h"
-#include "platform/base/Clock.h"
+#include "core/PlayerPrefController.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Settings.h"
 #include "rewards/IndexedSetting.h"
@@ -15,9 +14,10 @@ constexpr IndexedSetting kCounts{"gac"};
 constexpr IndexedSetting kClaims{"gic"};
 constexpr std::string_view kResetDayKey = "tmwrapp";
 
-// The day of the month, by the latest moment known, so that a clock set back starts no day of missions.
+// The day of the month of the game's daily reset, which a clock set back doesn't take back: so it starts
+// no day of missions, nor one that has had its missions already.
 int Today() {
-    return Clock::Local(KnownTime::Now()).day;
+    return PlayerPrefController::Today().day;
 }
 
 std::array<int*, 7> Counters() {

@@ -186,6 +186,40 @@ TEST_F(TimersTest, TwoDaysIsTheLongestSetBackThatOpensNothingWhenTheClockIsSetFo
     }
 }
 
+// By the time service, three years ahead of the device here, whose present the game counts on from its
+// answer at the start and at the pause, without asking it at every frame.
+TEST_F(TimersTest, ADayThatBeginsInTheBackgroundHasItsResetThenByTheTimeService) {
+    std::atomic<std::int64_t> present = 0;  // what the service says, in milliseconds
+    const LoopbackServer server([&](const LoopbackServer::Request&) {
+        return Reply{.body = fmt::format(R"(<timestamp time="{}"/>)", present * 1000)};
+    });
+    UseServices({{"time_url", server.Url()}});
+    present = CivilTime{2030, 3, 17, 20, 0, 0}.Milliseconds();
+    Play();
+    engine->SetInBackground(true);
+    EXPECT_EQ(Constants::GetCountSpin(), 1);
+    FrameAfter(3 * 3600.0);
+    EXPECT_EQ(Constants::GetCountSpin(), 1);
+    FrameAfter(2 * 3600.0);
+    EXPECT_EQ(Constants::GetCountSpin(), 2);
+    engine->SetInBackground(false);
+
+    present = CivilTime{2030, 3, 18, 9, 0, 0}.Milliseconds();
+    Play(4h);
+    EXPECT_EQ(Constants::GetCountSpin(), 2);
+}
+
+// A save from before the day of the reset was stored goes by the day on which the game was left.
+TEST_F(TimersTest, AnOlderSaveResetsAsBefore) {
+    for (const auto& [away, resets] : {std::pair{1h, 0}, {24h, 1}}) {
+        Play();
+        const int spins = Constants::GetCountSpin();
+        Settings::DeleteKey("dailyResetDay");
+        Play(away);
+        EXPECT_EQ(Constants::GetCountSpin(), spins + resets) << away.count();
+    }
+}
+
 TEST_F(TimersTest, EnergyCountsDownAndComesBackWhilePlaying) {
     Play();
     Constants::SetEnergy(98);

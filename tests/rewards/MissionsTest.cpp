@@ -48,6 +48,27 @@ TEST_F(MissionsTest, AClockSetBackAndForwardAgainOpensNoNewDayOfMissions) {
     EXPECT_EQ(Settings::GetInt("gic3"), 0);
 }
 
+// Played a minute before midnight, and back a minute after it: the clock set back a few minutes, to the
+// day before, and forward again opens no second day of missions.
+class MissionsAtMidnightTest : public RewardsTest {
+protected:
+    MissionsAtMidnightTest() : RewardsTest({.now = {2027, 1, 4, 23, 59, 0}}) {
+        OpenMenu();
+        ComeBackAfter(60);
+    }
+};
+
+TEST_F(MissionsAtMidnightTest, AClockSetBackAFewMinutesKeepsTheDaysClaimsAndTheNextDayClearsThem) {
+    Press({"btnDailyMission"});
+    Settings::SetInt("gic3", 1);
+    for (const auto& [away, claimed] :
+         {std::pair{-150, 1}, {150, 1}, {-10 * 60, 1}, {10 * 60, 1}, {kDay, 0}}) {
+        ComeBackAfter(away);
+        Press({"btnDailyMission"});
+        EXPECT_EQ(Settings::GetInt("gic3"), claimed) << away;
+    }
+}
+
 TEST_F(MissionsTest, AnAchievementIsClaimedTierByTier) {
     Settings::SetInt("accg7", 7);
     OpenMenu();
