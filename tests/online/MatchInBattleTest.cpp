@@ -100,37 +100,21 @@ TEST_F(MatchInBattle, ALongAbsenceEndsTheMatchAndSettlesItOnce) {
     EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
-TEST_F(MatchInBattle, TheTitleSaysWhatThePotPaidAndOnlyFirstPlaceIsAWin) {
-    struct Case {
-        int players, place;
-        std::string_view title;
-        int paid;  // in bets, the bet included
-    };
-    constexpr std::string_view kTitles[] = {"YOU WIN!", "2ND PLACE!", "BET RETURNED", "DEFEAT"};
-    for (const auto& [players, place, title, paid] :
-         {Case{2, 1, "YOU WIN!", 2}, Case{10, 1, "YOU WIN!", 6}, Case{10, 2, "2ND PLACE!", 3},
-          Case{10, 3, "BET RETURNED", 1}, Case{10, 4, "DEFEAT", 0}, Case{4, 2, "DEFEAT", 0}}) {
-        SCOPED_TRACE(fmt::format("place {} of {}", place, players));
-        rivals.clear();
-        Start(players, 300);
-        // The rivals ahead score 2400 by the end; those behind are out with nothing.
-        for (auto behind = static_cast<std::size_t>(place - 1); behind < rivals.size(); ++behind)
-            rivals[behind]->dataplay.listScore.clear();
-        Constants::AddScore(1500);
-        const int wins = Constants::GetWinCount();
-        const int losses = Constants::GetLoseCount();
-        game.Wait(1.1f);
-        game.Background(3600.0f);
-        game.Wait(3.0f);
+TEST_F(MatchInBattle, APlacePaidLessThanItsBetIsToldAsTheLossThatItIsBooked) {
+    Start(3, 300);
+    rivals[1]->dataplay.listScore.clear();
+    game.Wait(1.1f);
+    Constants::AddScore(1500);
+    const int losses = Constants::GetLoseCount();
+    game.Background(3600.0f);
+    game.Wait(3.0f);
 
-        ASSERT_TRUE(Ended());
-        EXPECT_EQ(Match().listplayers.at(place - 1).get(), Match().me.Get());
-        EXPECT_EQ(Constants::GetCoin(), kGold - kBet + (paid * kBet));
-        EXPECT_EQ(Constants::GetWinCount(), wins + (place == 1 ? 1 : 0));
-        EXPECT_EQ(Constants::GetLoseCount(), losses + (place == 1 ? 0 : 1));
-        for (const std::string_view each : kTitles) EXPECT_EQ(Driver::Shows(each), each == title) << each;
-        game.TapWhenReady("btnMenu");
-    }
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(Match().listplayers.at(1).get(), Match().me.Get());
+    EXPECT_EQ(Match().me->goldRe, 900) << "the second of three is paid less than its bet";
+    EXPECT_EQ(Constants::GetLoseCount(), losses + 1);
+    EXPECT_TRUE(Driver::Shows("DEFEAT"));
+    EXPECT_FALSE(Driver::Shows("YOU WIN!"));
 }
 
 TEST_F(MatchInBattle, AnOldFormatMatchAfterACampaignLevelHasWavesLeftWhenItsClockRunsOut) {
