@@ -40,6 +40,7 @@ constexpr int kPurseStep = 100;
 constexpr int kPurseSteps = 1000;
 
 // Tenths of the pot, by final position.
+constexpr int kTenths = 10;
 constexpr std::array kWinnerTakesAll{10, 0, 0};
 constexpr std::array kPodiumShares{6, 3, 1};
 
@@ -182,12 +183,16 @@ void OnlineManager::sortlistPlayer() {
     std::ranges::stable_sort(listplayers, std::greater(), [](const auto& player) { return player->score; });
 }
 
+int OnlineManager::ShareOf(std::size_t position) const {
+    const auto& shares = NumPlayer == 2 || NumPlayer == 4 ? kWinnerTakesAll : kPodiumShares;
+    return position < shares.size() ? shares[position] : 0;
+}
+
 void OnlineManager::finishPlay() {
     sortlistPlayer();
-    const auto& shares = NumPlayer == 2 || NumPlayer == 4 ? kWinnerTakesAll : kPodiumShares;
     for (std::size_t position = 0; position < listplayers.size(); ++position) {
-        const int share = position < shares.size() ? shares[position] : 0;
-        listplayers[position]->goldRe = share > 0 ? NumPlayer * beted * share / 10 : -beted;
+        const int share = ShareOf(position);
+        listplayers[position]->goldRe = share > 0 ? NumPlayer * beted * share / kTenths : -beted;
     }
     // The bet went when the battle began, so a loss costs nothing more.
     if (me->goldRe > 0) Constants::AddCoin(me->goldRe);
@@ -198,6 +203,18 @@ void OnlineManager::finishPlay() {
         Constants::SetLoseCount(SaturatingAdd(Constants::GetLoseCount(), 1));
     }
     Constants::mmmSave();
+}
+
+OnlineManager::Verdict OnlineManager::MyVerdict() const {
+    if (BattleEnd::WonMatch()) return Verdict::Won;
+    const auto mine = std::ranges::find(listplayers, me.Get(), [](const auto& each) { return each.get(); });
+    if (mine == listplayers.end()) return Verdict::Lost;
+    // A share pays every participant's bet times its tenths, so it pays more than one bet when that
+    // product is more than ten tenths, whatever the bet.
+    const int paid = NumPlayer * ShareOf(static_cast<std::size_t>(mine - listplayers.begin()));
+    if (paid > kTenths) return Verdict::PaidPlace;
+    if (paid == kTenths) return Verdict::BetReturned;
+    return Verdict::Lost;
 }
 
 }  // namespace morvane

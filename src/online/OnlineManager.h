@@ -77,8 +77,15 @@ public:
     // Shares out the pot, and counts the win or the loss.
     void finishPlay();
 
+    // What the settled pot gave the local player. Only first place wins the match; below it a share may
+    // still pay more than the bet, or give the bet back.
+    enum class Verdict { Won, PaidPlace, BetReturned, Lost };
+    Verdict MyVerdict() const;
+
 private:
     std::vector<const DataPlayModel*> Candidates() const;
+    // Tenths of the pot that a final position takes.
+    int ShareOf(std::size_t position) const;
 
     int idxuser = -1;
     bool isloaduser = false;

@@ -13,7 +13,10 @@ struct Room {
     int players;
     int beaten;    // the opponents who end below the player
     int winnings;  // at a bet of 2000
+    std::string_view title;
 };
+
+constexpr std::string_view kTitles[] = {"YOU WIN!", "2ND PLACE!", "BET RETURNED", "DEFEAT"};
 
 class OnlineJourney : public OnlineTest, public testing::WithParamInterface<Room> {
 protected:
@@ -53,6 +56,8 @@ TEST_P(OnlineJourney, AMatchEndsWithTheGoldOfThePlayersPlace) {
     EXPECT_THAT(Driver::Texts(),
                 testing::Contains(std::to_string(room.winnings > 0 ? room.winnings : -2000)));
     EXPECT_EQ(Constants::GetWinCount() - wins, room.beaten == room.players - 1 ? 1 : 0);
+    for (const std::string_view title : kTitles)
+        EXPECT_EQ(Driver::Shows(title), title == room.title) << title;
 
     game.TapWhenReady("btnAgain");
     game.Until("Online");
@@ -60,9 +65,11 @@ TEST_P(OnlineJourney, AMatchEndsWithTheGoldOfThePlayersPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, OnlineJourney,
-                         testing::Values(Room{0, 2, 1, 4000}, Room{0, 2, 0, 0}, Room{1, 4, 3, 8000},
-                                         Room{1, 4, 2, 0}, Room{2, 10, 9, 12000}, Room{2, 10, 8, 6000},
-                                         Room{2, 10, 7, 2000}, Room{2, 10, 6, 0}),
+                         testing::Values(Room{0, 2, 1, 4000, "YOU WIN!"}, Room{0, 2, 0, 0, "DEFEAT"},
+                                         Room{1, 4, 3, 8000, "YOU WIN!"}, Room{1, 4, 2, 0, "DEFEAT"},
+                                         Room{2, 10, 9, 12000, "YOU WIN!"},
+                                         Room{2, 10, 8, 6000, "2ND PLACE!"},
+                                         Room{2, 10, 7, 2000, "BET RETURNED"}, Room{2, 10, 6, 0, "DEFEAT"}),
                          [](const auto& room) {
                              return fmt::format("Place{}Of{}", room.param.players - room.param.beaten,
                                                 room.param.players);

@@ -100,7 +100,7 @@ TEST_F(MatchInBattle, ALongAbsenceEndsTheMatchAndSettlesItOnce) {
     EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
-TEST_F(MatchInBattle, APaidPlaceBelowTheFirstIsToldAsTheLossThatItIsBooked) {
+TEST_F(MatchInBattle, APlacePaidLessThanItsBetIsToldAsTheLossThatItIsBooked) {
     Start(3, 300);
     rivals[1]->dataplay.listScore.clear();
     game.Wait(1.1f);
@@ -111,10 +111,10 @@ TEST_F(MatchInBattle, APaidPlaceBelowTheFirstIsToldAsTheLossThatItIsBooked) {
 
     ASSERT_TRUE(Ended());
     EXPECT_EQ(Match().listplayers.at(1).get(), Match().me.Get());
-    EXPECT_GT(Match().me->goldRe, 0) << "the second place is paid";
+    EXPECT_EQ(Match().me->goldRe, 900) << "the second of three is paid less than its bet";
     EXPECT_EQ(Constants::GetLoseCount(), losses + 1);
-    EXPECT_TRUE(Driver::IsActive("whenUnpaid"));
-    EXPECT_FALSE(Driver::IsActive("whenPaid"));
+    EXPECT_TRUE(Driver::Shows("DEFEAT"));
+    EXPECT_FALSE(Driver::Shows("YOU WIN!"));
 }
 
 TEST_F(MatchInBattle, AnOldFormatMatchAfterACampaignLevelHasWavesLeftWhenItsClockRunsOut) {

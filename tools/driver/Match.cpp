@@ -67,8 +67,11 @@ struct Venue {
     int tier;
 };
 
-// The starting craft as it comes, and the craft of the tables in docs/balance.md.
-constexpr std::array<std::pair<int, int>, 13> kRoomCraft{{{1, 1},
+// The starting craft as it comes, and the craft of the tables in docs/balance.md, which the table's last row
+// and the aims average; then, left out of that average, Red Horn as a new save has it and a Thunderstorm just
+// bought. Each craft flies a run of seeds of its own by its place here, so that one added at the end leaves
+// the others' figures as they were.
+constexpr std::array<std::pair<int, int>, 15> kRoomCraft{{{1, 1},
                                                           {1, 2},
                                                           {1, 5},
                                                           {1, 8},
@@ -80,7 +83,10 @@ constexpr std::array<std::pair<int, int>, 13> kRoomCraft{{{1, 1},
                                                           {7, 8},
                                                           {8, 7},
                                                           {10, 8},
-                                                          {12, 7}}};
+                                                          {12, 7},
+                                                          {2, 1},
+                                                          {6, 1}}};
+constexpr std::size_t kAveragedCraft = 13;
 
 // Calls `eachStep` as the match goes on.
 void FlyToResult(Driver& driver, Pilot& pilot, const std::function<void()>& eachStep) {
@@ -197,16 +203,31 @@ constexpr std::array kMeasuredMatches{
     MeasuredMatch{4, Skill::Casual(), false}, MeasuredMatch{10, Skill::Casual(), false}};
 constexpr int kQuickMatch = 30;  // seconds
 
+// "12 s", the median of some lengths, or "-" for none.
+std::string MedianLength(std::vector<int> seconds) {
+    if (seconds.empty()) return "-";
+    std::ranges::sort(seconds);
+    return fmt::format("{} s", seconds.at(seconds.size() / 2));
+}
+
 struct MatchTally {
     int level = 0;
     std::array<int, 10> places{};
     int gain = 0;  // in bets
     std::vector<int> seconds;
+    std::vector<int> shotDown;  // when, in the matches in which the craft was shot down
 
+    void Count(int place, int gained, int lasted, std::optional<int> fell) {
+        ++places.at(place - 1);
+        gain += gained;
+        seconds.push_back(lasted);
+        if (fell) shotDown.push_back(*fell);
+    }
     void Add(const MatchTally& other) {
         for (std::size_t place = 0; place < places.size(); ++place) places[place] += other.places[place];
         gain += other.gain;
         seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
+        shotDown.insert(shotDown.end(), other.shotDown.begin(), other.shotDown.end());
     }
     std::string Share(int place) const {
         return fmt::format("{:.0f}%", 100.0 * places.at(place) / static_cast<double>(seconds.size()));
@@ -214,17 +235,20 @@ struct MatchTally {
     std::string MeanGain() const {
         return fmt::format("{:+.2f}", gain / static_cast<double>(seconds.size()));
     }
-    std::string Length() const {
-        std::vector<int> sorted = seconds;
-        std::ranges::sort(sorted);
-        return fmt::format("{} s", sorted.at(sorted.size() / 2));
-    }
+    std::string Length() const { return MedianLength(seconds); }
     std::string Quick() const {
         const auto quick = std::ranges::count_if(seconds, [](int each) { return each <= kQuickMatch; });
         return fmt::format("{:.0f}%",
                            100.0 * static_cast<double>(quick) / static_cast<double>(seconds.size()));
     }
 };
+
+// The cells of a craft's duels on one map type.
+std::string DuelCells(const MatchTally& tally) {
+    return fmt::format(" {} of {} | {} | {} of {} | {} |", tally.places[0], tally.seconds.size(),
+                       tally.Length(), tally.shotDown.size(), tally.seconds.size(),
+                       MedianLength(tally.shotDown));
+}
 
 std::string TallyCells(const MeasuredMatch& kind, const MatchTally& tally) {
     if (kind.players == 2 && kind.expert) return fmt::format(" {} | {} |", tally.Share(0), tally.MeanGain());
@@ -272,14 +296,18 @@ std::string MatchReport::ToJson() const {
 MatchReport PlayMatch(Driver& driver, Pilot& pilot) {
     const OnlineManager& match = OnlineManager::getInstance();
     const float clock = match.timePlay;
-    FlyToResult(driver, pilot, [] {});
+    std::optional<double> shotDown;
+    FlyToResult(driver, pilot, [&] {
+        if (!shotDown && match.me->isDie && match.timePlay > 0.0f) shotDown = clock - match.timePlay;
+    });
 
     MatchReport report{
         .gain = match.beted > 0 ? (std::max(match.me->goldRe, 0) - match.beted) / match.beted : 0,
         .level = match.levelPlay,
         .mapType = match.maptype,
         .score = match.me->score,
-        .seconds = clock - match.timePlay};
+        .seconds = clock - match.timePlay,
+        .shotDown = shotDown};
     for (int place = 1; const auto& player : match.listplayers) {
         if (match.me == player.get()) {
             report.place = place;
@@ -320,8 +348,8 @@ std::string RecordPlays(DriverOptions options, int playsEach) {
 std::string MeasureRooms(DriverOptions options, int matchesEach) {
     options.dataFolder.clear();
     const auto kinds = static_cast<int>(kMeasuredMatches.size());
-    // A line "battle-level place gain seconds" a match. The kinds of a craft fly the same seeds, so that the
-    // expert meets the casual pilot's rivals.
+    // A line "battle-level place gain seconds map-type shot-down" a match, the last -1 when the craft wasn't.
+    // The kinds of a craft fly the same seeds, so that the expert meets the casual pilot's rivals.
     const std::vector<std::string> parts =
         InProcessesOfTheirOwn(static_cast<int>(kRoomCraft.size()) * kinds, [&](int part) {
             const auto [craft, level] = kRoomCraft.at(part / kinds);
@@ -336,43 +364,59 @@ std::string MeasureRooms(DriverOptions options, int matchesEach) {
                 EnterMatch(driver, {.craft = craft, .craftLevel = level}, kind.players, venue);
                 Pilot pilot(kind.skill, room.seed);
                 const MatchReport report = PlayMatch(driver, pilot);
-                lines +=
-                    fmt::format("{} {} {} {:.0f}\n", report.level, report.place, report.gain, report.seconds);
+                lines += fmt::format("{} {} {} {:.0f} {} {:.0f}\n", report.level, report.place, report.gain,
+                                     report.seconds, report.mapType, report.shotDown.value_or(-1.0));
             }
             return lines;
         });
 
     std::vector<MatchTally> tallies(parts.size());
+    // The casual pilot's duels of each craft, by map type.
+    std::vector<std::array<MatchTally, OnlineManager::kMapTypes>> duels(kRoomCraft.size());
     for (std::size_t part = 0; part < parts.size(); ++part) {
         std::istringstream lines(parts[part]);
         MatchTally& tally = tallies[part];
-        for (int place = 0, gain = 0, seconds = 0; lines >> tally.level >> place >> gain >> seconds;) {
-            ++tally.places.at(place - 1);
-            tally.gain += gain;
-            tally.seconds.push_back(seconds);
+        for (int place = 0, gain = 0, seconds = 0, mapType = 0, fell = 0;
+             lines >> tally.level >> place >> gain >> seconds >> mapType >> fell;) {
+            const std::optional<int> shotDown = fell < 0 ? std::nullopt : std::optional(fell);
+            tally.Count(place, gain, seconds, shotDown);
+            const MeasuredMatch& kind = kMeasuredMatches.at(part % kinds);
+            if (kind.players == 2 && !kind.expert)
+                duels[part / kinds].at(mapType).Count(place, gain, seconds, shotDown);
         }
     }
     std::string rows;
+    std::string duelRows;
     std::vector<MatchTally> all(kMeasuredMatches.size());
-    for (std::size_t row = 0; row < kRoomCraft.size(); ++row) {
+    const auto addRow = [&](std::size_t row) {
         const auto [craft, level] = kRoomCraft.at(row);
         rows += fmt::format("| {}.{} | {} |", craft, level, tallies[row * kinds].level);
         for (int kind = 0; kind < kinds; ++kind) {
             const MatchTally& tally = tallies[(row * kinds) + kind];
             rows += TallyCells(kMeasuredMatches.at(kind), tally);
-            all[kind].Add(tally);
+            if (row < kAveragedCraft) all[kind].Add(tally);
         }
         rows += "\n";
-    }
+        for (int mapType = 0; mapType < OnlineManager::kMapTypes; ++mapType) {
+            duelRows += fmt::format("| {}.{} | {} |{}\n", craft, level, mapType == 0 ? "old" : "new",
+                                    DuelCells(duels[row].at(mapType)));
+        }
+    };
+    for (std::size_t row = 0; row < kAveragedCraft; ++row) addRow(row);
     rows += "| all | |";
     for (int kind = 0; kind < kinds; ++kind) rows += TallyCells(kMeasuredMatches.at(kind), all[kind]);
+    rows += "\n";
+    for (std::size_t row = kAveragedCraft; row < kRoomCraft.size(); ++row) addRow(row);
     constexpr std::string_view kHeader =
         "| craft | battle level | duels won | gain a duel | duels over within 30 s | a duel lasts "
         "| duels won by the expert | the expert's gain a duel "
         "| first of 4 | gain a room of 4 | a room of 4 lasts "
         "| first, second, third of 10 | gain a room of 10 | a room of 10 lasts |\n"
         "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
-    return fmt::format("{}{}\n", kHeader, rows);
+    constexpr std::string_view kDuelHeader =
+        "| craft | map's format | duels won | a duel lasts | shot down | shot down after |\n"
+        "|---|---|---|---|---|---|\n";
+    return fmt::format("{}{}\n{}{}", kHeader, rows, kDuelHeader, duelRows);
 }
 
 }  // namespace morvane

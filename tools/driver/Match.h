@@ -29,7 +29,8 @@ struct MatchReport {
     int mapType = 0;
     int score = 0;
     int bestRival = 0;
-    double seconds = 0.0;  // on the match's clock
+    double seconds = 0.0;            // on the match's clock
+    std::optional<double> shotDown;  // when the craft fell before the clock ran out, on the match's clock
 
     std::string ToJson() const;
 };
@@ -44,8 +45,9 @@ std::string RecordPlays(DriverOptions options, int playsEach);
 
 // Flies so many duels with the casual pilot and the expert, and rooms of 4 and 10 with the casual pilot, for
 // the starting craft and the craft of the tables of docs/balance.md, over the maps and map types, and gives
-// how often each came first, what it gained a match in bets and how long the matches lasted, as Markdown.
-// Each craft and kind of match is flown in a process of its own.
+// how often each came first, what it gained a match in bets and how long the matches lasted, as Markdown;
+// then the casual pilot's duels of each craft by map type. Each craft and kind of match is flown in a
+// process of its own.
 std::string MeasureRooms(DriverOptions options, int matchesEach);
 
 }  // namespace morvane

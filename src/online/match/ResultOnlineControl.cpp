@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleEnd.h"
 #include "battle/BattleFlow.h"
 #include "online/OnlineManager.h"
 #include "platform/widgets/Text.h"
@@ -27,7 +26,7 @@ void ResultItemControl::initData(int position) {
 void ResultOnlineControl::OnStart() {
     const OnlineManager& match = OnlineManager::getInstance();
     initWithData(match.listplayers);
-    (BattleEnd::WonMatch() ? whenPaid : whenUnpaid)->SetActive(true);
+    verdicts.at(static_cast<std::size_t>(match.MyVerdict()))->SetActive(true);
 }
 
 void ResultOnlineControl::onclick(int type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "online/match/ParticipantRow.h"
 #include "online/match/RowList.h"
 
@@ -21,8 +23,8 @@ public:
 
     static inline Ref<ResultOnlineControl> Instance;
 
-    // One of these greets a player who has won gold, the other one who hasn't.
-    Ref<SceneObject> whenPaid, whenUnpaid;
+    // The titles that greet the player, one for each verdict of the settlement, in its order.
+    std::array<Ref<SceneObject>, 4> verdicts;
 
     static void onclick(int type);
 

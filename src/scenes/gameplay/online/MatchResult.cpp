@@ -1,3 +1,6 @@
+#include <array>
+#include <string>
+
 #include "battle/effects/SoundCue.h"
 #include "online/OnlineManager.h"
 #include "online/match/ResultOnlineControl.h"
@@ -30,12 +33,29 @@ SceneObject& ResultRow(SceneObject& container, float height) {
     return slot;
 }
 
-SceneObject& Verdict(SceneObject& body, std::string name, std::string_view words, Color color,
-                     std::string_view sound) {
+struct VerdictTitle {
+    OnlineManager::Verdict verdict;
+    std::string_view name, words;
+    Color color;
+    std::string_view sound;
+    bool cheered;
+};
+
+// What the pot paid, above the rows. A place that it pays more than the bet is cheered, though below the
+// first, which only the second of a room of 10 is, it isn't a win; a bet that comes back is no defeat.
+constexpr std::array kVerdictTitles{
+    VerdictTitle{OnlineManager::Verdict::Won, "whenWon", "YOU WIN!", skin::kGold, "win", true},
+    VerdictTitle{OnlineManager::Verdict::PaidPlace, "whenPaidPlace", "2ND PLACE!", skin::kGold, "win", true},
+    VerdictTitle{OnlineManager::Verdict::BetReturned, "whenBetReturned", "BET RETURNED", skin::kText, "coin",
+                 false},
+    VerdictTitle{OnlineManager::Verdict::Lost, "whenLost", "DEFEAT", skin::kRed, "lose", false}};
+
+SceneObject& AddVerdictTitle(SceneObject& body, const VerdictTitle& title) {
     const float y = body.Get<Rect>().Bounds().max.y - kVerdictHeight / 2 + 4;
-    SceneObject& verdict =
-        skin::Hidden(skin::Label(body, std::move(name), words, {0, y}, {.size = 36, .color = color}));
-    verdict.Add<SoundCue>(sound);
+    SceneObject& verdict = skin::Hidden(
+        skin::Label(body, std::string(title.name), title.words, {0, y}, {.size = 36, .color = title.color}));
+    verdict.Add<SoundCue>(title.sound);
+    if (title.cheered) skin::Ambience(verdict, "confetti", -verdict.Position());
     return verdict;
 }
 
@@ -56,9 +76,9 @@ SceneObject& AddMatchResult(SceneObject& layer) {
         return ResultRow(container, rowHeight);
     };
     result.hItem = rowHeight;
-    result.whenPaid = Verdict(dialog.body, "whenPaid", "YOU WIN!", skin::kGold, "win");
-    result.whenUnpaid = Verdict(dialog.body, "whenUnpaid", "DEFEAT", skin::kRed, "lose");
-    skin::Ambience(*result.whenPaid, "confetti", -result.whenPaid->Position());
+    for (const VerdictTitle& title : kVerdictTitles) {
+        result.verdicts.at(static_cast<std::size_t>(title.verdict)) = AddVerdictTitle(dialog.body, title);
+    }
 
     auto& menu = skin::Button(dialog.footer, "btnMenu", "MENU");
     menu.clicked.Connect(&result, [] { ResultOnlineControl::onclick(ResultOnlineControl::kMenu); });
