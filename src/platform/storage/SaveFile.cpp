@@ -78,6 +78,7 @@ SaveFile::SaveFile(const fs::path& dataDir)
       lock_(std::make_unique<FolderLock>(dataDir)) {
     SettingsStore::Shared() = {};
     notices.clear();
+    failing_ = false;
     try {
         Open();
     } catch (const std::runtime_error& error) {
