@@ -8,6 +8,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$work/data
+# Its refusals are read here, and must not wait on a window.
+export MORVANE_NO_ERROR_WINDOW=1
 failures=0
 
 fail() {

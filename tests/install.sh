@@ -8,6 +8,8 @@ home=$(mktemp -d)
 trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$home"' EXIT
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_DIRS DISPLAY WAYLAND_DISPLAY
 export HOME="$home"
+# Were it not to start, it would say so here, not in a window that nobody closes.
+export MORVANE_NO_ERROR_WINDOW=1
 prefix=$HOME/.local
 saves=$HOME/.local/share/morvane
 failures=0

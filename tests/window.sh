@@ -2,6 +2,8 @@
 # Plays the real window with a real pointer, from the launch into a battle, and quits it with SIGTERM.
 # It needs a display: run it under xvfb-run. Usage: window.sh MORVANE
 set -euo pipefail
+# The second copy below is refused on standard error alone: a window saying so would wait for a press.
+export MORVANE_NO_ERROR_WINDOW=1
 work=$(mktemp -d)
 trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 

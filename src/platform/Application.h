@@ -20,9 +20,16 @@ public:
     }
     static Component* Front() { return front_ && front_->Live() ? front_.Get() : nullptr; }
 
+    // While the window has lost the focus or is minimised: the application's pause, which components also
+    // hear of through OnApplicationPause. Frames go on meanwhile.
+    static bool InBackground() { return inBackground_; }
+
 private:
+    friend class Engine;
+
     static inline Ref<Component> front_;
     static inline bool& quitAsked_ = PerRun<bool>(false);
+    static inline bool& inBackground_ = PerRun<bool>(false);
 };
 
 }  // namespace morvane

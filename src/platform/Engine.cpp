@@ -115,7 +115,7 @@ void Engine::Frame() {
 }
 
 void Engine::SetInBackground(bool inBackground) {
-    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    if (std::exchange(Application::inBackground_, inBackground) == inBackground) return;
     Audio::Suspend(inBackground);
     parts_->world.PauseApplication(inBackground);
     parts_->save.Commit();

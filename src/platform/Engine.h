@@ -46,7 +46,6 @@ private:
     struct Parts;
 
     std::unique_ptr<Parts> parts_;
-    bool inBackground_ = false;
 };
 
 }  // namespace morvane

@@ -9,9 +9,13 @@
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
 #include "platform/storage/Files.h"
+#include "platform/widgets/Text.h"
 
 namespace morvane {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
 
 // While it lives, no file of this process takes another byte.
 class FullDisk {
@@ -78,6 +82,28 @@ TEST(BadDiskTest, OnAFullDiskThePlayerIsToldPlaysOnAndLosesNothingOnceThereIsRoo
     }
     game.Relaunch();
     EXPECT_EQ(Constants::GetCoin(), 4242);
+}
+
+TEST(BadDiskTest, TheQuitDialogSaysThatQuittingLosesWhatCantBeSaved) {
+    Driver game;
+    game.Until("Menu");
+    const auto note = [] { return Driver::Object("quitPanel/note").Get<Text>().GetText(); };
+    const std::string saved = "Your progress is saved.";
+    game.Back();
+    EXPECT_EQ(note(), saved);
+    game.Tap("noQuit");
+    {
+        const FullDisk full;
+        Constants::SetCoin(4830);
+        game.TapWhenReady("mBtnOk");
+        game.Back();
+        EXPECT_THAT(note(), AllOf(HasSubstr("can't be saved"), HasSubstr("If you quit")));
+    }
+    game.Wait(0.1f);
+    EXPECT_EQ(note(), saved);
+    game.Tap("yesQuit");
+    game.Relaunch();
+    EXPECT_EQ(Constants::GetCoin(), 4830);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/results/QuestController.h"
 #include "battle/results/SaveMePanelControl.h"
 #include "battle/results/WinControl.h"
+#include "platform/widgets/Text.h"
 #include "support/BattleTest.h"
 
 namespace morvane {
@@ -117,6 +118,23 @@ TEST_F(ResultsTest, ALateAdvertRewardRevivesNobody) {
     Controller().saveMePanel->Get<SaveMePanelControl>().mmmRevival();
     EXPECT_FALSE(Craft().Object().Active());
     EXPECT_EQ(Constants::countSaveMe, 0);
+}
+
+TEST_F(ResultsTest, TheReviveOfferWaitsBehindAnotherWindowWithNoPausePanelOverIt) {
+    Enter(2);
+    Die();
+    game.Wait(3.0f);
+    const Text& timer = *Controller().saveMePanel->Get<SaveMePanelControl>().timer;
+    ASSERT_EQ(timer.GetText(), "6");
+
+    game.Background(15.0f);
+    EXPECT_EQ(timer.GetText(), "6");
+    EXPECT_TRUE(Driver::CanTap("saveMePanel/save"));
+    EXPECT_FALSE(Driver::IsActive("pausePanel"));
+    game.Wait(6.5f);
+    EXPECT_FALSE(Constants::lose);
+    game.Wait(0.7f);
+    EXPECT_TRUE(Constants::lose);
 }
 
 }  // namespace

@@ -174,6 +174,11 @@ TEST_F(SaveFileTest, AFailedWriteIsReportedOnceAndRetried) {
     EXPECT_EQ(Settings::GetInt("coin"), 42);
 }
 
+TEST(WriteErrorTest, AFullDiskIsNamedAsOne) {
+    EXPECT_EQ(DescribeWriteError(ENOSPC), "the disk is full");
+    EXPECT_EQ(DescribeWriteError(EROFS), "Read-only file system");
+}
+
 TEST(DataFolderTest, ReadsAndWritesInsideTheFolderOnly) {
     const TemporaryFolder folder;
     DataFolder::SetRoot(folder.Path() / "data");

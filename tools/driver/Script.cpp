@@ -104,6 +104,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"type", [](Line& line) { line.driver.Type(line.Rest()); }},
     {"back", [](Line& line) { line.driver.Back(); }},
     {"fly", [](Line& line) { Pilot(Skill::Casual()).Fly(line.driver, line.Number()); }},
+    {"background", [](Line& line) { line.driver.Background(line.Number()); }},
     {"relaunch", [](Line& line) { line.driver.Relaunch(line.Number()); }},
     {"set", Set},
     {"shot", [](Line& line) { Driver::Shot(line.Rest()); }},

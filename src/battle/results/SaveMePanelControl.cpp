@@ -4,6 +4,7 @@
 #include "battle/GamePlayEventListener.h"
 #include "core/Constants.h"
 #include "craft/MyPlaneController.h"
+#include "platform/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Button.h"
@@ -37,6 +38,9 @@ void SaveMePanelControl::OnEnable() {
 }
 
 void SaveMePanelControl::OnUpdate() {
+    // Time isn't stopped behind the offer, lest the pause panel cover it; so the offer itself waits for a
+    // player who has gone to another window.
+    if (Application::InBackground()) return;
     // A press closes the popup over the offer, if there is one, and only that.
     if (Input::BackPressed() && popupNotEnough->Active()) {
         popupNotEnough->SetActive(false);

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -43,6 +45,10 @@ bool WriteWholeFile(const fs::path& file, std::string_view bytes) {
     }
     fs::remove(draft, error);
     return false;
+}
+
+std::string DescribeWriteError(int systemError) {
+    return systemError == ENOSPC ? "the disk is full" : std::strerror(systemError);
 }
 
 bool StaysInside(const fs::path& relative) {

@@ -2,10 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
+#include "platform/storage/Files.h"
+
 namespace morvane {
 namespace {
 
 constexpr int kOpeningPatienceMs = 1000;
+// An extended result code keeps its primary code in its low byte.
+constexpr int kPrimaryCode = 0xff;
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -129,6 +135,10 @@ bool SaveDatabase::Step(sqlite3_stmt* statement) {
 
 void SaveDatabase::Check(int result) const {
     if (result == SQLITE_OK) return;
+    // A full disk is SQLITE_FULL where the file itself grows, but an I/O error where its log files do.
+    const bool ioError = (result & kPrimaryCode) == SQLITE_IOERR;
+    if (result == SQLITE_FULL || (ioError && sqlite3_system_errno(connection_.get()) == ENOSPC))
+        throw SaveError(DescribeWriteError(ENOSPC), false);
     // With SQL that never changes, a plain error means that the table isn't what it should be.
     const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     const bool hasDetail = sqlite3_errcode(connection_.get()) == result;

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -56,7 +55,7 @@ public:
         descriptor_ = open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, DEFFILEMODE);
         if (descriptor_ < 0) {
             throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder.string(),
-                                                 error ? error.message() : std::strerror(errno)));
+                                                 DescribeWriteError(error ? error.value() : errno)));
         }
         if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(descriptor_);
@@ -78,6 +77,7 @@ SaveFile::SaveFile(const fs::path& dataDir)
       lock_(std::make_unique<FolderLock>(dataDir)) {
     SettingsStore::Shared() = {};
     notices.clear();
+    failing_ = false;
     try {
         Open();
     } catch (const std::runtime_error& error) {

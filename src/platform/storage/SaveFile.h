@@ -29,6 +29,8 @@ public:
 
     // What the player should be told, each once: that the save was damaged, or can't be written.
     static std::vector<std::string> TakeNotices();
+    // From a commit that fails until one succeeds: meanwhile, what has changed is only in memory.
+    static bool Failing() { return failing_; }
 
 private:
     class FolderLock;
@@ -42,7 +44,7 @@ private:
     std::filesystem::path backup_;
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<SaveDatabase> database_;
-    bool failing_ = false;
+    static inline bool failing_ = false;
 };
 
 }  // namespace morvane

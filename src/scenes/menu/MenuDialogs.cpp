@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/cloud/KESHReadSaveFile.h"
 #include "menus/hub/EnergyRefill.h"
+#include "platform/storage/SaveFile.h"
 #include "rewards/shop/RecommendControl.h"
 #include "scenes/menu/MenuStage.h"
 #include "scenes/menu/SettingsDialog.h"
@@ -117,11 +118,26 @@ void AddUnlockPopups(MenuStage& stage) {
     menu.btnEnable = "ui/button_amber";
 }
 
+// Says what quitting loses, for as long as the dialog shows: the save may start or stop failing meanwhile.
+class QuitNote final : public Component {
+public:
+    static constexpr auto kSaved = "Your progress is saved.";
+    static constexpr auto kUnsaved =
+        "Your progress can't be saved right now. "
+        "If you quit, what you did since it was last saved will be lost.";
+
+    void OnEnable() override { Tell(); }
+    void OnUpdate() override { Tell(); }
+
+private:
+    void Tell() { Object().Get<Text>().SetText(SaveFile::Failing() ? kUnsaved : kSaved); }
+};
+
 void AddQuitDialog(MenuStage& stage) {
     auto dialog = skin::Dialog(stage.dialogs, "quitPanel", "QUIT THE GAME?",
                                {.size = {400, 210}, .close = skin::Close::None});
     stage.menu.quitPanel = dialog.object;
-    skin::Label(dialog.body, "note", "Your progress is saved.", {}, {.size = 22});
+    skin::Label(dialog.body, "note", QuitNote::kSaved, {}, kQuestion).Object().Add<QuitNote>();
     stage.menu.noQuit = skin::Button(dialog.footer, "noQuit", "NO");
     stage.menu.yesQuit = skin::PrimaryButton(dialog.footer, "yesQuit", "YES");
 }
