@@ -9,19 +9,19 @@ namespace {
 
 constexpr std::int64_t kMillisecondsFromYear1To1970 = 62'135'596'800'000;
 // In the year 9892. A save or a server may hold anything, but the calendar has an end.
-constexpr float kLatestInstant = 2.5e14f;
+constexpr double kLatestInstant = 2.5e14f;
 
 }  // namespace
 
-float DateTimeUtil::GetNistTimeInMilliseconds() {
-    return static_cast<float>(Outside::Time().NowMilliseconds().value_or(0.0));
+double DateTimeUtil::GetNistTimeExactly() {
+    return Outside::Time().NowMilliseconds().value_or(0.0);
 }
 
 CivilTime DateTimeUtil::NistTimeToDatetime(float nistTimeInMilliseconds) {
     return Clock::Local(InstantOrNow(nistTimeInMilliseconds));
 }
 
-std::int64_t DateTimeUtil::InstantOrNow(float nistTimeInMilliseconds) {
+std::int64_t DateTimeUtil::InstantOrNow(double nistTimeInMilliseconds) {
     return nistTimeInMilliseconds > 0
                ? static_cast<std::int64_t>(std::min(nistTimeInMilliseconds, kLatestInstant))
                : Clock::NowMilliseconds();

@@ -51,10 +51,10 @@ auto& lastAnswer = PerRun<Answer>();
 // The day of the last daily reset, once the start has found it.
 auto& dayOfPlay = PerRun<std::optional<CivilTime>>();
 
-float AskTheTime() {
-    const float answer = DateTimeUtil::GetNistTimeInMilliseconds();
-    lastAnswer = {DateTimeUtil::InstantOrNow(answer), Clock::SinceStart()};
-    return answer;
+// The present by the service, to the millisecond: a float's steps would move it across midnight.
+std::int64_t AskTheTime() {
+    lastAnswer = {DateTimeUtil::InstantOrNow(DateTimeUtil::GetNistTimeExactly()), Clock::SinceStart()};
+    return lastAnswer.instant;
 }
 
 std::int64_t PresentByTheService() {
@@ -92,7 +92,7 @@ void SaveOnLeaving() {
     PlayerPrefController::SaveMissionToSettings();
     // A time service that answers with an error gives no instant, and the device's clock stands in, as it
     // does for one out of reach: a quit stored as no moment at all would lose the time away.
-    const std::int64_t now = DateTimeUtil::InstantOrNow(AskTheTime());
+    const std::int64_t now = AskTheTime();
     const float stored = Settings::GetFloat(kQuitTimeKey);
     // A clock set back leaves the later time stored.
     const std::int64_t kept = stored > 0 ? TimeAway::Latest(DateTimeUtil::InstantOrNow(stored), now) : now;
@@ -101,9 +101,8 @@ void SaveOnLeaving() {
 
 // The quit time to count from at a start, when one is stored. One that a clock put right since has left
 // ahead gives way to the present, which is stored at once, so that the next day counts from here.
-float QuitTimeSince(float now) {
+float QuitTimeSince(std::int64_t present) {
     const float stored = Settings::GetFloat(kQuitTimeKey);
-    const std::int64_t present = DateTimeUtil::InstantOrNow(now);
     if (!TimeAway::IsPutRight(DateTimeUtil::InstantOrNow(stored), present)) return stored;
     Settings::SetFloat(kQuitTimeKey, static_cast<float>(present));
     return static_cast<float>(present);
@@ -122,11 +121,11 @@ PlayerPrefController& PlayerPrefController::Instance() {
 
 void PlayerPrefController::CheckResetReward() {
     const float left = Settings::GetFloat(kQuitTimeKey);
-    const float now = AskTheTime();
-    const CivilTime today = DateOf(DateTimeUtil::InstantOrNow(now));
+    const std::int64_t now = AskTheTime();
+    const CivilTime today = DateOf(now);
     // A clock put right since the game was left has left the days that it stored ahead. The present takes the
     // quit time's place, and today the last reset's, so that the next real day turns as ever.
-    if (left > 0 && TimeAway::IsPutRight(DateTimeUtil::InstantOrNow(left), DateTimeUtil::InstantOrNow(now))) {
+    if (left > 0 && TimeAway::IsPutRight(DateTimeUtil::InstantOrNow(left), now)) {
         QuitTimeSince(now);
         return BeginDay(today, today);
     }
@@ -144,11 +143,10 @@ CivilTime PlayerPrefController::Today() {
 void PlayerPrefController::CheckRegenEnergy() {
     if (Settings::GetFloat(kQuitTimeKey) <= 0 || Constants::GetEnergy() >= Constants::MAX_ENERGY_REGEN)
         return;
-    const float now = DateTimeUtil::GetNistTimeInMilliseconds();
+    const std::int64_t now = DateTimeUtil::InstantOrNow(DateTimeUtil::GetNistTimeInMilliseconds());
     const float quitTime = QuitTimeSince(now);
     // Instants rather than local times, which jump with summer time.
-    const std::int64_t away =
-        TimeAway::Elapsed(DateTimeUtil::InstantOrNow(quitTime), DateTimeUtil::InstantOrNow(now));
+    const std::int64_t away = TimeAway::Elapsed(DateTimeUtil::InstantOrNow(quitTime), now);
     if (const int points = Saturate(away / kMillisecondsPerPoint); points > 0) Constants::AddEnergy(points);
 }
 

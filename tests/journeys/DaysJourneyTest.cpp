@@ -1,3 +1,4 @@
+#include "core/PlayerPrefController.h"
 #include "core/StoredDate.h"
 #include "support/RewardsTest.h"
 
@@ -74,6 +75,34 @@ TEST_F(DaysJourneyTest, AQuitCountsOnTheDayOnWhichItCameHoweverItIsRounded) {
         ASSERT_NE(stored >= at, quit >= at) << "the night's rounding keeps the quit on its side of midnight";
         OpenMenu();
         EXPECT_EQ(Spins(), spins + 1);
+    }
+}
+
+// Each launch here is within a minute of midnight, where the time service's answer held in a float would be
+// on the other side of it or would move the midnight that the session then comes to. Each counts on the day
+// that it is on, to the second: the day has its reset at the launch, the next at the midnight that a session
+// crosses, and the next day's launch brings only its own.
+TEST_F(DaysJourneyTest, ALaunchOrASessionNearMidnightCountsOnItsOwnSideOfIt) {
+    struct Session {
+        CivilTime from;
+        CivilTime until;
+    };
+    for (const auto& [from, until] : {
+             Session{{2027, 1, 4, 23, 59, 50}, {2027, 1, 4, 23, 59, 59}},  // in a float: 48 s past midnight
+             Session{{2027, 1, 7, 23, 59, 0}, {2027, 1, 7, 23, 59, 59}},   // 37 s ahead: midnight comes early
+             Session{{2027, 1, 10, 23, 59, 0}, {2027, 1, 11, 0, 0, 1}},    // 33 s behind: midnight comes late
+             Session{{2027, 2, 16, 0, 0, 20}, {2027, 2, 16, 0, 0, 30}},    // in a float: 23 s before midnight
+         }) {
+        SCOPED_TRACE(FormatDate(from));
+        const int spins = Spins();
+        game.Relaunch(static_cast<double>(from.Milliseconds() - Clock::NowMilliseconds()) / 1000.0);
+        PlayUntil(until);
+        const int days = until.day - from.day;
+        EXPECT_EQ(FormatDate(PlayerPrefController::Today()), FormatDate(until));
+        EXPECT_EQ(Spins(), spins + 1 + days);
+
+        ComeBackAt(At(10, 0, 1));
+        EXPECT_EQ(Spins(), spins + 2 + days);
     }
 }
 
