@@ -35,14 +35,18 @@ int RunGame(int argc, const char* const* argv, const FailureWindow& window) {
         const std::string line = fmt::format("morvane: {}", error.what());
         fmt::print(stderr, "{}\n", line);
         std::fflush(stderr);
-        if (WantsFailureWindow(isatty(STDERR_FILENO) != 0, std::getenv(kNoFailureWindow))) window(line);
+        const Terminals terminals{.input = isatty(STDIN_FILENO) != 0,
+                                  .output = isatty(STDOUT_FILENO) != 0,
+                                  .errors = isatty(STDERR_FILENO) != 0};
+        if (WantsFailureWindow(terminals, std::getenv(kNoFailureWindow))) window(line);
         return EXIT_FAILURE;
     }
 }
 
-bool WantsFailureWindow(bool errorsToTerminal, const char* noWindowSetting) {
+bool WantsFailureWindow(Terminals terminals, const char* noWindowSetting) {
     const bool refused = noWindowSetting != nullptr && *noWindowSetting != '\0';
-    return !errorsToTerminal && !refused;
+    const bool typed = terminals.input || terminals.output || terminals.errors;
+    return !typed && !refused;
 }
 
 }  // namespace morvane

@@ -15,8 +15,17 @@ using FailureWindow = std::function<void(const std::string& line)>;
 // standard error, and in `window` too where the player may not see standard error.
 int RunGame(int argc, const char* const* argv, const FailureWindow& window);
 
-// A launch from the desktop has no terminal, but its standard error may well go to a file, as a test's does;
-// so only a terminal, or the setting, tells that someone reads the line where it is printed.
-bool WantsFailureWindow(bool errorsToTerminal, const char* noWindowSetting);
+// Which of the standard streams are terminals.
+struct Terminals {
+    bool input = false;
+    bool output = false;
+    bool errors = false;
+};
+
+// A launch from the desktop has no terminal on any standard stream, but its output may well go to a file, as
+// a test's does. A terminal on any of them means the game was typed there, by someone who reads the line
+// where they sent it (`morvane 2>log`, `morvane |& tee log`); so only a terminal, or the setting, keeps the
+// window away.
+bool WantsFailureWindow(Terminals terminals, const char* noWindowSetting);
 
 }  // namespace morvane
