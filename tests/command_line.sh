@@ -42,5 +42,8 @@ refuses 'line 2 (jump)' "$playtest" run - <<<$'# a comment\njump'
 refuses 'there is no unicorn' "$playtest" run - <<<$'until Menu\ntap unicorn'
 answer=$("$playtest" run - <<<$'set coin 1234\nuntil Menu\nrelaunch 60\nuntil Menu\nget coin\nscene')
 [[ $answer == $'coin=1234\nMenu' ]] || fail "a script printed: $answer"
+# What a step made heard, and nothing from before the last relaunch.
+answer=$("$playtest" run - <<<$'set lc 1\nuntil Menu\nwait 3\nsounds\ntap btnMarket\nwait 1\nsounds\nsounds\nback\nrelaunch 60\nuntil Menu\nwait 3\nsounds')
+[[ $answer == $'sounds: music/8\nsounds: click popup\nsounds:\nsounds: music/8' ]] || fail "a script heard: $answer"
 
 exit "$failures"

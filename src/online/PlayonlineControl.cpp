@@ -164,6 +164,9 @@ void PlayonlineControl::showRe() {
 
 void PlayonlineControl::showPanelDark() {
     if (!InMatch() || pndark->Active()) return;
+    // The result has the screen to itself, and its own sound: the banner is put away before the panel
+    // shows, since it sounds as it comes on.
+    skeletonAnim->Object().SetActive(!result->Active());
     pndark->SetActive(true);
     itemButtons->SetActive(false);
     if (!std::exchange(Match().me->isDie, true)) ++countPlayerDie;
@@ -172,8 +175,6 @@ void PlayonlineControl::showPanelDark() {
 }
 
 Task PlayonlineControl::ChangeAnim() {
-    // The result has the screen to itself.
-    skeletonAnim->Object().SetActive(!result->Active());
     skeletonAnim->Play(Anim1);
     co_await Seconds(kBannerEntrance);
     skeletonAnim->Loop(Anim2);

@@ -12,9 +12,9 @@ namespace morvane {
 
 void GiftCodeControl::sendGift() {
     const std::string& code = inputgift->GetText();
-    if (code.empty()) return ShowToast("You must enter your gift code");
+    if (code.empty()) return ShowRefusal("You must enter your gift code");
     const auto gift = FIRhelper::Instance ? FIRhelper::Instance->checkGiftCode(code) : std::nullopt;
-    if (!gift) return ShowToast("Gift code Fail");
+    if (!gift) return ShowRefusal("Gift code Fail");
 
     inputgift->SetText("");
     Award({Good::Gold, gift->coin});

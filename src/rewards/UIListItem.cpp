@@ -57,7 +57,7 @@ void UIListItem::CheckEnableButton() {
 void UIListItem::Buy(std::span<const catalogue::Pack> packs, int id) {
     if (id < 1 || id > std::ssize(packs)) return;
     const catalogue::Pack& pack = packs[id - 1];
-    if (Affordable(pack) && OverfillsEnergy(pack.goods)) return ShowToast("FULL ENERGY");
+    if (Affordable(pack) && OverfillsEnergy(pack.goods)) return ShowRefusal("FULL ENERGY");
     if (!Pay(Good::Crystals, PriceOf(pack)))
         return ShowMessage("MESSAGE", "YOU DON'T HAVE ENOUGH CRYSTALS !");
 

@@ -45,6 +45,16 @@ protected:
 
     static bool Ended() { return Driver::IsActive("onlineResult"); }
 
+    // What was heard of the craft's fall and the match's end, in order.
+    std::vector<std::string> HeardOfTheEnd() {
+        std::vector<std::string> heard = game.TakeSounds();
+        constexpr std::array<std::string_view, 4> kOfTheEnd{"player_death", "lose", "win", "coin"};
+        std::erase_if(heard, [&](const std::string& sound) {
+            return std::ranges::find(kOfTheEnd, sound) == kOfTheEnd.end();
+        });
+        return heard;
+    }
+
     std::vector<Ref<PlayerModel>> rivals;
 };
 
@@ -115,6 +125,46 @@ TEST_F(MatchInBattle, APlacePaidLessThanItsBetIsToldAsTheLossThatItIsBooked) {
     EXPECT_EQ(Constants::GetLoseCount(), losses + 1);
     EXPECT_TRUE(Driver::Shows("DEFEAT"));
     EXPECT_FALSE(Driver::Shows("YOU WIN!"));
+}
+
+// The clock's end takes the craft out under the result, and only the result is heard: the fall, then the
+// verdict's own sound. A DEFEAT's is the sound of a craft shot down.
+TEST_F(MatchInBattle, AtTheEndOfTheClockTheResultAloneIsHeard) {
+    const struct {
+        int players;
+        int beaten;
+        std::string_view title, sound;
+    } ends[] = {
+        {2, 1, "YOU WIN!", "win"},       {10, 9, "YOU WIN!", "win"}, {10, 8, "2ND PLACE!", "win"},
+        {10, 7, "BET RETURNED", "coin"}, {10, 6, "DEFEAT", "lose"},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.title);
+        Start(end.players, 300);
+        for (int seat = 1; seat < end.players; ++seat)
+            rivals[seat - 1]->dataplay.listScore.assign(300, seat <= end.beaten ? 10 : 9000);
+        Constants::AddScore(500);
+        game.TakeSounds();
+        Clock::Advance(OnlineManager::kMatchSeconds);
+        game.Wait(3.0f);
+
+        ASSERT_TRUE(Ended());
+        EXPECT_TRUE(Driver::Shows(end.title));
+        EXPECT_THAT(HeardOfTheEnd(), testing::ElementsAre("player_death", end.sound));
+        rivals.clear();
+        game.TapWhenReady("btnMenu");
+    }
+}
+
+TEST_F(MatchInBattle, APlayerShotDownBeforeTheEndHearsTheBanner) {
+    Start(2, 240);
+    Constants::AddScore(95);
+    game.TakeSounds();
+    ShootDown();
+    game.Wait(1.0f);
+    EXPECT_FALSE(Ended());
+    EXPECT_TRUE(Driver::Shows("SHOT DOWN"));
+    EXPECT_THAT(HeardOfTheEnd(), testing::ElementsAre("player_death", "lose"));
 }
 
 TEST_F(MatchInBattle, AnOldFormatMatchAfterACampaignLevelHasWavesLeftWhenItsClockRunsOut) {

@@ -11,6 +11,13 @@ namespace {
 
 using ShopTest = RewardsTest;
 
+// A notice that says no sounds like a refusal; any other toast has the plain notice sound, and a dialog
+// neither.
+void ExpectNoticeSound(const std::vector<std::string>& heard, std::string_view sound) {
+    for (const std::string_view notice : {"toast", "error"})
+        EXPECT_EQ(std::ranges::count(heard, notice), notice == sound ? 1 : 0) << notice;
+}
+
 TEST_F(ShopTest, EachPackIsRefusedACrystalShortAndSoldAtItsPrice) {
     const struct {
         const char* tab;
@@ -215,6 +222,59 @@ TEST_F(ShopTest, AGiftCodePaysOnceInAnyLetterCase) {
     Press({"sendGift"});
     EXPECT_EQ(Toast(), "Gift code Fail");
     EXPECT_EQ(Constants::GetCoin(), 100);
+}
+
+TEST_F(ShopTest, AnOfferRefusedForWantOfGoldCrystalsOrRoomSoundsLikeARefusalAndASaleDoesNot) {
+    OpenMenu();
+    for (MarketItem& offer : LoadJson::instance->marketData.listRow1)
+        offer = {offer.id, "Shield Item", 5, 0, 100};
+    for (MarketItem& offer : LoadJson::instance->marketData.listRow2) offer = {offer.id, "Cards", 4, 9, 5000};
+    SetBalances(100, 1000);
+    Constants::SetEnergy(Constants::MAX_ENERGY_REGEN);
+    const struct {
+        std::vector<std::string_view> presses;
+        std::string_view said, sound;
+    } offers[] = {
+        {{"btnMarket", "buy0"}, "Buy successful!", "toast"},
+        {{"btnMarket", "buy1"}, "Not enough gold to buy this item!", "error"},
+        {{"btnMarket", "buy3"}, "Not enough crystals to buy this item!", "error"},
+        {{"btnRefill", "btnEnegry"}, "FULL ENERGY", "error"},
+        {{"energyBtn", "listEnergy/buyEnergy1"}, "FULL ENERGY", "error"},
+    };
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.said);
+        game.TakeSounds();
+        for (const std::string_view name : offer.presses) game.TapWhenReady(name);
+        EXPECT_EQ(Toast(), offer.said);
+        ExpectNoticeSound(game.TakeSounds(), offer.sound);
+        OpenMenu();
+    }
+}
+
+TEST_F(ShopTest, AGiftCodeLeftOutOrRefusedSoundsLikeARefusal) {
+    OpenMenu();
+    FIRhelper::Instance->listGiftCode = {{"abc", 5, 100, 2}};
+    const struct {
+        std::string_view typed, said, sound;
+    } codes[] = {
+        {"", "You must enter your gift code", "error"},
+        {"xyz", "Gift code Fail", "error"},
+        {"abc", "You receive 5 energy, 100 coins, 2 crystals", ""},
+    };
+    for (const auto& code : codes) {
+        SCOPED_TRACE(code.said);
+        Menu().ongiftcodeclick();
+        if (!code.typed.empty()) {
+            Press({"inputgift"});
+            game.Type(code.typed);
+        }
+        game.TakeSounds();
+        Press({"sendGift"});
+        game.Wait(1.0f);
+        EXPECT_TRUE(Driver::Shows(code.said));
+        ExpectNoticeSound(game.TakeSounds(), code.sound);
+        game.Back();
+    }
 }
 
 TEST_F(ShopTest, VipRunsSevenDaysFromItsDateAndAnUnreadableDateIsToday) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/Application.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -62,6 +63,9 @@ void Driver::Launch() {
     engine_.emplace(EngineOptions{Engine::DefaultAssetFolder(), options_.dataFolder, options_.serviceConfig,
                                   options_.seed, Clock::Simulation{launchedAt_, options_.utcOffset},
                                   options_.device});
+    sounds_->clear();
+    Audio::Started().Connect(Callback<std::string_view>::Unowned(
+        [sounds = sounds_](std::string_view clip) { sounds->emplace_back(clip); }));
     if (!options_.firstRunHints) Settings::SetInt(TutorialController::kFirstRunKey, 1);
     scenes::Launch();
 }

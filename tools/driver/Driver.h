@@ -3,10 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -85,6 +87,8 @@ public:
     // Prefers an active object to one that is switched off.
     static SceneObject& Object(std::string_view name);
     static void Shot(const std::filesystem::path& file);
+    // The effects and tracks that have begun to sound since the last launch or the last call, in order.
+    std::vector<std::string> TakeSounds() { return std::exchange(*sounds_, {}); }
 
 private:
     static SceneObject* Reachable(std::string_view name);
@@ -94,6 +98,8 @@ private:
     std::optional<TemporaryFolder> temporary_;
     DriverOptions options_;
     std::int64_t launchedAt_;
+    // Shared with the listener, which the audio keeps until the next launch resets it.
+    std::shared_ptr<std::vector<std::string>> sounds_ = std::make_shared<std::vector<std::string>>();
     std::optional<Engine> engine_;
 };
 

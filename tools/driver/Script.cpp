@@ -86,6 +86,12 @@ void Set(Line& line) {
     Settings::SetString(key, value);
 }
 
+void Sounds(Line& line) {
+    line.out << "sounds:";
+    for (const std::string& sound : line.driver.TakeSounds()) line.out << ' ' << sound;
+    line.out << '\n';
+}
+
 void Get(Line& line) {
     const std::string_view key = line.Word();
     line.out << key << '=' << Settings::GetString(key) << '\n';
@@ -112,6 +118,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"scene", [](Line& line) { line.Print({Driver::Scene()}); }},
     {"texts", [](Line& line) { line.Print(Driver::Texts()); }},
     {"buttons", [](Line& line) { line.Print(Driver::Buttons()); }},
+    {"sounds", Sounds},
 });
 
 void RunLine(Line line) {

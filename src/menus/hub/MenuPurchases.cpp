@@ -140,7 +140,7 @@ void MenuEventListener::BuyEnergy() {
 
 void MenuEventListener::CheckBuyEnergy(int price) {
     if (Constants::GetCrystal() < price) return ShowMessage("MESSAGE", "YOU DON'T HAVE ENOUGH CRYSTALS!");
-    if (Constants::GetEnergy() >= Constants::MAX_ENERGY_REGEN) return ShowToast("FULL ENERGY");
+    if (Constants::GetEnergy() >= Constants::MAX_ENERGY_REGEN) return ShowRefusal("FULL ENERGY");
     Constants::AddCrystal(-price);
     Constants::AddEnergy(kRefillEnergy);
     ShowToast("100 ENERGY SUCCESSFULLY RECEIVED !");

@@ -126,7 +126,7 @@ void MarketController::ShowSlot(int slot) {
 void MarketController::Buy(int slot) {
     if (!IsAvailable(slot)) return;
     const MarketItem& offer = Offer(slot, listItem[slot].id);
-    if (!Pay(RowOf(slot).currency, offer.cost)) return ShowToast(RowOf(slot).shortfall);
+    if (!Pay(RowOf(slot).currency, offer.cost)) return ShowRefusal(RowOf(slot).shortfall);
 
     if (offer.indexCard != 0) Award({Good::Cards, offer.quantity, offer.indexCard - 1});
     for (const auto& [name, booster] : kBoosterNames) {
